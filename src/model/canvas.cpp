@@ -1,0 +1,87 @@
+#include "model/canvas.h"
+
+#include "model/pagesize.h"
+#include "platform/privatemessages.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+
+namespace pictavo {
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);  // the paint covers the whole window: no erase
+  setAcceptDrops(true);
+  SwitchToGridOnCreation();
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::SwitchToGridOnCreation() {
+  if (style != CollageStyle::Grid) {
+    if (style != CollageStyle::None) LeaveStyle(style);
+    style = CollageStyle::Grid;
+    photoCount = -1;
+    gridRows = 4;
+    gridCols = 5;
+    LayoutGrid(LayoutMode::Build);
+  } else if (gridRows != 4 || gridCols != 5) {
+    gridRows = 4;
+    gridCols = 5;
+    LayoutGrid(LayoutMode::CountChanged);
+  }
+  imageExtensions = {QStringLiteral("bmp"), QStringLiteral("jpeg"), QStringLiteral("jpg"),
+                     QStringLiteral("png"), QStringLiteral("gif"),  QStringLiteral("tif"),
+                     QStringLiteral("tiff"),
+                     // Formats of today's cameras and phones.
+                     QStringLiteral("webp"), QStringLiteral("heic"), QStringLiteral("heif"),
+                     QStringLiteral("avif")};
+}
+
+PhotoList& Canvas::PhotosOf(CollageStyle of) {
+  switch (of) {
+    case CollageStyle::Classic:
+      return classicPhotos;
+    case CollageStyle::Free:
+      return freePhotos;
+    case CollageStyle::Grid:
+    case CollageStyle::None:
+      break;
+  }
+  return gridPhotos;
+}
+
+int Canvas::GetPhotoCount() const {
+  if (style == CollageStyle::None) return 0;
+  return static_cast<int>(CurrentPhotos().size());
+}
+
+EdgeRect Canvas::ContentArea() const {
+  return {marginLeft, marginTop, width() - marginRight, height() - marginBottom};
+}
+
+void Canvas::Repaint() { update(); }
+
+bool Canvas::event(QEvent* event) {
+  if (event->type() == WM_CANVAS_REFIT) {
+    OnRefitAll();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void Canvas::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  selectedIndex = -1;
+  if (width() < 100 || height() < 100) return;
+  switch (style) {
+    case CollageStyle::Grid:
+      LayoutGrid(LayoutMode::Relayout);
+      break;
+    case CollageStyle::Classic:
+    case CollageStyle::Free:
+    case CollageStyle::None:
+      break;
+  }
+}
+
+}  // namespace pictavo

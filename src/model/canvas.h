@@ -1,0 +1,168 @@
+#pragma once
+
+#include "model/collagestyle.h"
+#include "model/geometry.h"
+#include "model/imgrect.h"
+
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace pictavo {
+
+using PhotoList = std::vector<std::unique_ptr<CImgRect>>;
+
+// A photo carried from the style being left to the style being entered.
+struct SavedPhoto {
+  QString path;
+  SharedImage image;
+  int imageWidth = 0;
+  int imageHeight = 0;
+};
+
+// The collage page: at once the window on which it is edited and the owner of the whole model.
+// Item geometry is in pixels of this window; outputs scale it to the page size. Its member
+// functions live in the folder of the subsystem they belong to (model/, render/, ...).
+class Canvas : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Canvas(QWidget* parent = nullptr);
+  ~Canvas() override;
+
+  // Page and decoration (model/canvas_page.cpp).
+  QSize GetPageSize() const;
+  int GetPhotoCount() const;
+  bool IsSupportedImage(const QString& path) const;
+  void SetBackgroundColor(QRgb color);
+  void SetBackgroundImage(const QString& path, bool tiled);
+  void SetBorder(int width, QRgb color);
+  void SetShadow(int offsetX, int offsetY, QRgb color);
+  void ApplyBorderOn();
+  void ApplyShadowOn();
+
+  // Layouts (model/canvas_grid.cpp) and style switching (model/canvas_style.cpp).
+  void LayoutGrid(LayoutMode mode);
+  void LeaveStyle(CollageStyle oldStyle);
+  void RestoreCarriedPhotos(CollageStyle newStyle);
+  PhotoList& PhotosOf(CollageStyle of);
+  PhotoList& CurrentPhotos() { return PhotosOf(style); }
+  const PhotoList& CurrentPhotos() const { return const_cast<Canvas*>(this)->PhotosOf(style); }
+
+  // Photo assignment (model/canvas_drop.cpp).
+  void OnPhotosDropped(const QString& text, int replaceWhenFull);
+  // Puts photos into the empty items in order; when none is empty and replaceWhenFull is set,
+  // the first photo replaces the one of the drop target.
+  void DropPhotoList(const QStringList& paths, int replaceWhenFull);
+
+  // Rendering (render/canvas_paint.cpp, render/canvas_output.cpp).
+  void PaintScreen(QPainter& painter);
+  void DrawScreenBackground(QPainter& painter);
+  void DrawPhotos(QPainter& painter);
+  void DrawTexts(QPainter& painter);
+  void BuildPhotoDragCache();
+  void BuildTextDragCache();
+  void RenderItems(QPainter& painter, int originX, int originY, double scaleX, double scaleY,
+                   const QRect& textClip);
+  void OnRefitAll();
+
+  // Pointer state.
+  int photoPressed = 0;
+  int lastMouseX = 0;
+  int lastMouseY = 0;
+
+  // Page settings.
+  int backgroundTiled = 0;
+  QString backgroundImagePath;
+  QRgb backgroundColor = 0xFFFFFFFF;
+  int transparentBackground = 0;
+  int pageSizePreset = 0;
+  int customWidth = 500;
+  int customHeight = 500;
+  int photoCount = 20;
+  int gridRows = 4;
+  int gridCols = 5;
+  int marginLeft = 0;
+  int marginTop = 0;
+  int marginRight = 0;
+  int marginBottom = 0;
+  int spacingX = 5;
+  int spacingY = 5;
+
+  // Style.
+  CollageStyle style = CollageStyle::None;
+
+  // Photo decoration.
+  int shadowOffsetX = 5;
+  int shadowOffsetY = 5;
+  QRgb shadowColor = 0xFF787878;
+  int borderWidth = 2;
+  QRgb borderColor = 0xFFFFFFFF;
+  int borderOn = 1;
+  int shadowOn = 0;
+  int textBackgroundOn = 0;
+  int textShadowOn = 1;
+
+  // Item lists.
+  std::vector<SavedPhoto> carryList;
+  PhotoList gridPhotos;
+  PhotoList freePhotos;
+  int selectedIndex = -1;
+  EdgeRect freeArea;
+  int dragOverState = 0;
+  int dropTargetIndex = -1;
+  int heartShape = 0;
+  int circularShape = 0;
+
+  // Render state.
+  QImage backgroundBitmap;
+  int photoDragCache = 0;
+  QImage belowCache;
+  QImage aboveCache;
+  int textDragCache = 0;
+  int refitPending = 0;
+
+  PhotoList classicPhotos;
+  EdgeRect gridArea;
+  EdgeRect classicArea;
+
+  // Export state.
+  QString exportPath;
+  QString exportFormat;
+
+  int textDragging = 0;
+  QStringList imageExtensions;
+
+  // The screen size used by the "Desktop Wallpaper" page; the primary screen's unless set.
+  QSize screenSize;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void SwitchToGridOnCreation();
+  EdgeRect ContentArea() const;
+  void RebuildFreeCaches();
+  void Repaint();
+  void DrawTiledBackground(QPainter& painter);
+  void DrawDragCacheBackground(QPainter& painter);
+  void DrawItemLayers(QPainter& painter, const CImgRect& item) const;
+
+  // The tiled background at window size and what it was made from.
+  QImage tiledBackground_;
+  QString tiledBackgroundPath_;
+  QSize tiledBackgroundPage_;
+};
+
+}  // namespace pictavo

@@ -1,0 +1,60 @@
+#include "model/canvas.h"
+#include "model/photolisttext.h"
+
+namespace pictavo {
+
+void Canvas::OnPhotosDropped(const QString& text, int replaceWhenFull) {
+  PhotoList& items = CurrentPhotos();
+  const int target = dropTargetIndex;
+  const bool targetValid = target >= 0 && target < static_cast<int>(items.size());
+  const bool cells = style == CollageStyle::Grid || style == CollageStyle::Classic;
+
+  if (const std::optional<PhotoExchange> exchange = ParseExchange(text)) {
+    const int source = exchange->sourceIndex;
+    if (source == target || !targetValid || source >= static_cast<int>(items.size())) return;
+    if (cells) {
+      items[static_cast<size_t>(target)]->imageAngle = 0;
+      items[static_cast<size_t>(source)]->imageAngle = 0;
+    }
+    const QString targetPath = items[static_cast<size_t>(target)]->path;
+    items[static_cast<size_t>(target)]->SetImage(exchange->path);
+    items[static_cast<size_t>(source)]->SetImage(targetPath);
+    Repaint();
+    return;
+  }
+
+  selectedIndex = -1;
+  if (!IsPathList(text)) {
+    if (!targetValid) return;
+    if (cells) items[static_cast<size_t>(target)]->imageAngle = 0;
+    items[static_cast<size_t>(target)]->SetImage(text);
+    Repaint();
+    return;
+  }
+
+  DropPhotoList(ParsePathList(text), replaceWhenFull);
+}
+
+void Canvas::DropPhotoList(const QStringList& paths, int replaceWhenFull) {
+  if (paths.isEmpty()) return;
+  PhotoList& items = CurrentPhotos();
+  const int target = dropTargetIndex;
+  const bool targetValid = target >= 0 && target < static_cast<int>(items.size());
+  selectedIndex = -1;
+  std::vector<size_t> empty;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i]->path.isEmpty()) empty.push_back(i);
+  }
+  if (empty.empty()) {
+    if (replaceWhenFull && targetValid) items[static_cast<size_t>(target)]->SetImage(paths.first());
+  } else {
+    const size_t count = std::min(empty.size(), static_cast<size_t>(paths.size()));
+    // Decode the photos in parallel first; the items then pick them up from the cache.
+    const std::vector<SharedImage> held =
+        ReducedImageCache::Instance().Prefetch(paths.first(static_cast<qsizetype>(count)));
+    for (size_t k = 0; k < count; ++k) items[empty[k]]->SetImage(paths[static_cast<qsizetype>(k)]);
+  }
+  Repaint();
+}
+
+}  // namespace pictavo

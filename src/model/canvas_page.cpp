@@ -1,0 +1,91 @@
+#include "model/canvas.h"
+#include "model/pagesize.h"
+#include "platform/imageloader.h"
+#include "render/quality.h"
+
+#include <QPainter>
+
+namespace pictavo {
+
+QSize Canvas::GetPageSize() const {
+  const QSize screen = screenSize.isValid() ? screenSize : PrimaryScreenPixelSize();
+  return PageSizeOf(pageSizePreset, screen, QSize(customWidth, customHeight));
+}
+
+bool Canvas::IsSupportedImage(const QString& path) const {
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  if (dot <= 0) return false;  // no extension, or a name that is only an extension
+  const QString extension = path.mid(dot + 1);
+  for (const QString& known : imageExtensions) {
+    if (extension.compare(known, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+void Canvas::SetBackgroundColor(QRgb color) {
+  if (!backgroundImagePath.isEmpty()) {
+    backgroundImagePath.clear();
+  } else if ((color & 0x00FFFFFF) == (backgroundColor & 0x00FFFFFF)) {
+    return;
+  }
+  backgroundColor = color;
+  Repaint();
+}
+
+void Canvas::SetBackgroundImage(const QString& path, bool tiled) {
+  backgroundImagePath = path;
+  backgroundTiled = tiled ? 1 : 0;
+  if (!path.isEmpty()) {
+    backgroundBitmap = QImage();
+    if (!tiled) {
+      // Stretched once to the window; an unreadable file leaves the white page.
+      backgroundBitmap = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+      backgroundBitmap.fill(0xFFFFFFFF);
+      const QImage loaded = LoadImage(path);
+      if (!loaded.isNull()) {
+        QPainter painter(&backgroundBitmap);
+        SetQualityHints(painter);
+        painter.drawImage(backgroundBitmap.rect(), loaded);
+      }
+    }
+  }
+  Repaint();
+}
+
+void Canvas::SetBorder(int width, QRgb color) {
+  borderWidth = width;
+  borderColor = color;
+  CImgRect::s_borderWidth = width;
+  RebuildFreeCaches();
+  Repaint();
+}
+
+void Canvas::SetShadow(int offsetX, int offsetY, QRgb color) {
+  shadowOffsetX = offsetX;
+  shadowOffsetY = offsetY;
+  shadowColor = color;
+  CImgRect::s_shadowOffsetX = offsetX;
+  CImgRect::s_shadowOffsetY = offsetY;
+  RebuildFreeCaches();
+  Repaint();
+}
+
+void Canvas::ApplyBorderOn() {
+  CImgRect::s_borderOn = borderOn != 0;
+  RebuildFreeCaches();
+  Repaint();
+}
+
+void Canvas::ApplyShadowOn() {
+  CImgRect::s_shadowOn = shadowOn != 0;
+  RebuildFreeCaches();
+  Repaint();
+}
+
+// A Free item's cache depends on whether a border or shadow is active; cells' caches do not.
+void Canvas::RebuildFreeCaches() {
+  if (style != CollageStyle::Free) return;
+  for (const auto& item : freePhotos) item->RebuildCache();
+}
+
+}  // namespace pictavo

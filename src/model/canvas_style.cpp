@@ -1,0 +1,29 @@
+#include "model/canvas.h"
+
+namespace pictavo {
+
+void Canvas::LeaveStyle(CollageStyle oldStyle) {
+  selectedIndex = -1;
+  carryList.clear();
+  for (const auto& item : PhotosOf(oldStyle)) {
+    if (item->path.isEmpty()) continue;
+    carryList.push_back({item->path, item->image, item->imageWidth, item->imageHeight});
+  }
+}
+
+void Canvas::RestoreCarriedPhotos(CollageStyle newStyle) {
+  if (carryList.empty()) return;
+  PhotoList& items = PhotosOf(newStyle);
+  for (size_t i = 0; i < items.size(); ++i) {
+    CImgRect& item = *items[i];
+    item.imageAngle = 0;
+    if (i < carryList.size()) {
+      item.SetLoadedImage(carryList[i].path, carryList[i].image);
+    } else if (!item.path.isEmpty()) {
+      item.SetImage(QString());
+    }
+  }
+  carryList.clear();
+}
+
+}  // namespace pictavo

@@ -1,0 +1,160 @@
+#include "model/imgrect.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace pictavo {
+
+int CImgRect::s_borderWidth = 0;
+int CImgRect::s_shadowOffsetX = 0;
+int CImgRect::s_shadowOffsetY = 0;
+double CImgRect::s_scaleX = 1.0;
+double CImgRect::s_scaleY = 1.0;
+int CImgRect::s_offsetX = 0;
+int CImgRect::s_offsetY = 0;
+bool CImgRect::s_borderOn = false;
+bool CImgRect::s_shadowOn = false;
+
+CImgRect::CImgRect() {
+  // A new item resets the shared parameters; the next paint or setter restores them.
+  s_borderWidth = 0;
+  s_shadowOffsetX = 0;
+  s_shadowOffsetY = 0;
+  s_offsetX = 0;
+  s_offsetY = 0;
+  s_scaleX = 1.0;
+  s_scaleY = 1.0;
+}
+
+CImgRect::~CImgRect() = default;
+
+bool CImgRect::BorderActive() { return s_borderOn && s_borderWidth != 0; }
+
+bool CImgRect::ShadowActive() {
+  return s_shadowOn && (s_shadowOffsetX != 0 || s_shadowOffsetY != 0);
+}
+
+void CImgRect::SetImage(const QString& newPath) {
+  image.reset();
+  if (newPath.isEmpty()) {
+    path.clear();
+    imageWidth = imageHeight = 0;
+    RebuildCache();
+    return;
+  }
+  SetLoadedImage(newPath, ReducedImageCache::Instance().Acquire(newPath));
+}
+
+void CImgRect::SetLoadedImage(const QString& newPath, SharedImage newImage) {
+  path = newPath;
+  image = std::move(newImage);
+  imageWidth = image ? image->width() : 0;
+  imageHeight = image ? image->height() : 0;
+  Refit();
+}
+
+void CImgRect::Fit() {
+  if (isCell) {
+    const EdgeRect crop =
+        FitAspectRect(Trunc(frame.width), Trunc(frame.height), imageWidth, imageHeight);
+    source = QRect(crop.left, crop.top, crop.Width(), crop.Height());
+  } else {
+    // An image that could not be decoded has no aspect to take: the frame stays as it is.
+    if (imageHeight > 0) {
+      const int fittedWidth =
+          Trunc(static_cast<float>(imageWidth) / static_cast<float>(imageHeight) * frame.height);
+      const float half = (static_cast<float>(fittedWidth) - frame.width) * 0.5f;
+      frame.x -= half;
+      frame.width += 2 * half;
+    }
+    source = placementSource = QRect(0, 0, imageWidth, imageHeight);
+  }
+  UpdateImageMapping();
+}
+
+void CImgRect::Refit() {
+  if (image) Fit();
+  RebuildCache();
+}
+
+void CImgRect::UpdateImageMapping() {
+  if (!image || source.width() == 0) return;
+  const float sx = frame.width / static_cast<float>(source.width());
+  const float sy = frame.height / static_cast<float>(source.height());
+  imageOffsetX = Trunc(static_cast<float>(source.x()) * sx);
+  imageOffsetY = Trunc(static_cast<float>(source.y()) * sy);
+  imageRect = {0, 0, sx * static_cast<float>(imageWidth), sy * static_cast<float>(imageHeight)};
+}
+
+EdgeRect CImgRect::GetPlacementRect() const {
+  const QRect& shown = isCell ? source : placementSource;
+  const float sx = frame.width / static_cast<float>(shown.width());
+  const float sy = frame.height / static_cast<float>(shown.height());
+  EdgeRect r;
+  r.left = Trunc(frame.x - sx * static_cast<float>(shown.x()));
+  r.top = Trunc(frame.y - sy * static_cast<float>(shown.y()));
+  r.right = Trunc(sx * static_cast<float>(imageWidth) + static_cast<float>(r.left));
+  r.bottom = Trunc(sy * static_cast<float>(imageHeight) + static_cast<float>(r.top));
+  return r;
+}
+
+EdgeRect CImgRect::GetBounds() const {
+  if (isCell) {
+    return {Trunc(frame.x - 2), Trunc(frame.y - 2), Trunc(frame.x + frame.width + 2),
+            Trunc(frame.y + frame.height + 2)};
+  }
+  const float b = static_cast<float>(s_borderWidth);
+  const float w = 2 * b + frame.width + 2 * static_cast<float>(std::abs(s_shadowOffsetX));
+  const float h = 2 * b + frame.height + 2 * static_cast<float>(std::abs(s_shadowOffsetY));
+  const int side = Trunc(std::sqrt(w * w + h * h) + 1);
+  const int left = Trunc(frame.x + frame.width * 0.5f) - side / 2;
+  const int top = Trunc(frame.y + frame.height * 0.5f) - side / 2;
+  return {left, top, left + side, top + side};
+}
+
+QRect CImgRect::SourceFromPlacement(const EdgeRect& r) const {
+  const int x = Trunc(static_cast<double>(imageWidth) * Trunc(frame.x - static_cast<float>(r.left)) /
+                      r.Width());
+  const int y = Trunc(static_cast<double>(imageHeight) * Trunc(frame.y - static_cast<float>(r.top)) /
+                      r.Height());
+  const int w = Trunc(frame.width / static_cast<float>(r.Width()) * static_cast<float>(imageWidth));
+  const int h =
+      Trunc(frame.height / static_cast<float>(r.Height()) * static_cast<float>(imageHeight));
+  return QRect(x, y, w, h);
+}
+
+void CImgRect::SetSourceFromPlacement(const EdgeRect& placement) {
+  if (placement.Width() == 0 || placement.Height() == 0) return;
+  source = SourceFromPlacement(placement);
+  UpdateImageMapping();
+  RebuildCache();
+}
+
+void CImgRect::SetFreeSourceFromPlacement(const EdgeRect& placement) {
+  if (placement.Width() == 0 || placement.Height() == 0) return;
+  placementSource = SourceFromPlacement(placement);
+  source = placementSource;
+  UpdateImageMapping();
+  RebuildCache();
+}
+
+void CImgRect::MoveFreeSource(const EdgeRect& placement, double dx, double dy, int referenceWidth,
+                              int referenceHeight) {
+  if (placement.Width() == 0 || placement.Height() == 0) return;
+  placementSource = SourceFromPlacement(placement);
+  if (referenceWidth != 0) source.translate(Trunc(imageWidth * dx / referenceWidth), 0);
+  if (referenceHeight != 0) source.translate(0, Trunc(imageHeight * dy / referenceHeight));
+  UpdateImageMapping();
+  RebuildCache();
+}
+
+void CImgRect::Jitter(int range) {
+  auto offset = [range] {
+    return Trunc(std::rand() / 32768.0 * 2 * range - range);
+  };
+  frame.x += static_cast<float>(offset());
+  frame.y += static_cast<float>(offset());
+  frameAngle += Trunc(std::rand() / 32768.0 * 10);
+}
+
+}  // namespace pictavo

@@ -1,0 +1,59 @@
+#include "model/reducedimagecache.h"
+
+#include "platform/imageloader.h"
+
+#include <QFileInfo>
+
+namespace pictavo {
+
+ReducedImageCache& ReducedImageCache::Instance() {
+  static ReducedImageCache cache;
+  return cache;
+}
+
+SharedImage ReducedImageCache::Lookup(const QString& path) const {
+  const auto it = entries_.constFind(path);
+  if (it == entries_.constEnd()) return nullptr;
+  const QFileInfo info(path);
+  if (info.lastModified() != it->modified || info.size() != it->size) return nullptr;
+  return it->image.lock();
+}
+
+SharedImage ReducedImageCache::Store(const QString& path, QImage image) {
+  if (image.isNull()) return nullptr;
+  DropExpired();
+  auto shared = std::make_shared<const QImage>(std::move(image));
+  const QFileInfo info(path);
+  entries_.insert(path, Entry{shared, info.lastModified(), info.size()});
+  return shared;
+}
+
+void ReducedImageCache::DropExpired() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    it = it->image.expired() ? entries_.erase(it) : std::next(it);
+  }
+}
+
+SharedImage ReducedImageCache::Acquire(const QString& path) {
+  if (SharedImage cached = Lookup(path)) return cached;
+  return Store(path, LoadReducedImage(path));
+}
+
+std::vector<SharedImage> ReducedImageCache::Prefetch(const QStringList& paths) {
+  std::vector<SharedImage> held;
+  QStringList missing;
+  for (const QString& path : paths) {
+    if (SharedImage cached = Lookup(path)) {
+      held.push_back(std::move(cached));
+    } else if (!missing.contains(path)) {
+      missing.append(path);
+    }
+  }
+  const QList<QImage> decoded = LoadImages(missing, ReducedImageSize);
+  for (qsizetype i = 0; i < missing.size(); ++i) {
+    if (SharedImage stored = Store(missing[i], decoded[i])) held.push_back(std::move(stored));
+  }
+  return held;
+}
+
+}  // namespace pictavo

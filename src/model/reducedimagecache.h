@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace pictavo {
+
+using SharedImage = std::shared_ptr<const QImage>;
+
+// Finds the reduced image of a photo again by its path while anything still holds it, so a
+// photo that several items show (repeats of Fill, a restored model, a style switch) is decoded
+// once. The cache holds no image alive by itself; an entry whose file changed on disk is
+// decoded again. Used on the user-interface thread only.
+class ReducedImageCache {
+ public:
+  static ReducedImageCache& Instance();
+
+  // The reduced image of `path`, decoding it if no live copy exists; null when the file
+  // cannot be decoded.
+  SharedImage Acquire(const QString& path);
+
+  // Decodes the paths that have no live copy, in parallel, and returns the images so the
+  // caller keeps them alive while it hands them out with Acquire.
+  std::vector<SharedImage> Prefetch(const QStringList& paths);
+
+ private:
+  struct Entry {
+    std::weak_ptr<const QImage> image;
+    QDateTime modified;
+    qint64 size = -1;
+  };
+
+  SharedImage Lookup(const QString& path) const;
+  SharedImage Store(const QString& path, QImage image);
+  void DropExpired();
+
+  QHash<QString, Entry> entries_;
+};
+
+}  // namespace pictavo

@@ -1,0 +1,177 @@
+#include "model/canvas.h"
+#include "platform/imageloader.h"
+#include "render/quality.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace pictavo {
+namespace {
+
+constexpr QRgb kTransparentPageColor = 0xFFB4B4B4;
+
+// The shared render parameters for drawing at window scale.
+void UseScreenParameters(const Canvas& canvas) {
+  CImgRect::s_scaleX = CImgRect::s_scaleY = 1.0;
+  CImgRect::s_offsetX = CImgRect::s_offsetY = 0;
+  CImgRect::s_shadowOffsetX = canvas.shadowOffsetX;
+  CImgRect::s_shadowOffsetY = canvas.shadowOffsetY;
+}
+
+QImage WindowSizedImage(const QSize& size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+}  // namespace
+
+void Canvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintScreen(painter);
+}
+
+void Canvas::PaintScreen(QPainter& painter) {
+  UseScreenParameters(*this);
+  SetQualityHints(painter);
+  const PhotoList& items = CurrentPhotos();
+  const bool dragged = photoDragCache && selectedIndex >= 0 &&
+                       selectedIndex < static_cast<int>(items.size());
+  if (dragged) {
+    // Everything but the dragged photo is frozen in the two layer caches.
+    const CImgRect& item = *items[static_cast<size_t>(selectedIndex)];
+    if (!belowCache.isNull()) painter.drawImage(0, 0, belowCache);
+    if (style != CollageStyle::Grid) item.DrawShadow(painter, shadowColor);
+    if (style == CollageStyle::Free) item.DrawBorder(painter, borderColor);
+    item.DrawCached(painter);
+    if (!aboveCache.isNull()) painter.drawImage(0, 0, aboveCache);
+    return;
+  }
+  if (textDragCache) {
+    if (style == CollageStyle::Free) {
+      if (!belowCache.isNull()) painter.drawImage(0, 0, belowCache);
+      DrawTexts(painter);
+    }
+    return;
+  }
+  DrawScreenBackground(painter);
+  if (style == CollageStyle::None) return;
+  CImgRect::s_borderWidth = style == CollageStyle::Free ? borderWidth : 0;
+  DrawPhotos(painter);
+  DrawTexts(painter);
+}
+
+void Canvas::DrawScreenBackground(QPainter& painter) {
+  if (transparentBackground) {
+    painter.fillRect(rect(), QColor::fromRgba(kTransparentPageColor));
+  } else if (!backgroundImagePath.isEmpty()) {
+    if (backgroundTiled) {
+      DrawTiledBackground(painter);
+    } else if (!backgroundBitmap.isNull()) {
+      painter.drawImage(rect(), backgroundBitmap);
+    }
+  } else {
+    painter.fillRect(rect(), QColor::fromRgba(backgroundColor));
+  }
+}
+
+// The pattern is tiled at page resolution and scaled down to the window, so the screen shows
+// the same number of repetitions as the exported page. The result is kept while the file,
+// the page size and the window size stay the same.
+void Canvas::DrawTiledBackground(QPainter& painter) {
+  const QSize page = GetPageSize();
+  if (tiledBackground_.size() != size() || tiledBackgroundPath_ != backgroundImagePath ||
+      tiledBackgroundPage_ != page) {
+    tiledBackground_ = QImage();
+    tiledBackgroundPath_ = backgroundImagePath;
+    tiledBackgroundPage_ = page;
+    const QImage pattern = LoadImage(backgroundImagePath);
+    if (!pattern.isNull() && !page.isEmpty() && !size().isEmpty()) {
+      QImage pageImage(page, QImage::Format_ARGB32_Premultiplied);
+      pageImage.fill(Qt::transparent);
+      {
+        QPainter pagePainter(&pageImage);
+        pagePainter.fillRect(pageImage.rect(), QBrush(pattern));
+      }
+      tiledBackground_ =
+          pageImage.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+  }
+  if (!tiledBackground_.isNull()) painter.drawImage(0, 0, tiledBackground_);
+}
+
+void Canvas::DrawPhotos(QPainter& painter) {
+  for (const auto& item : CurrentPhotos()) DrawItemLayers(painter, *item);
+}
+
+// One photo as the screen shows it: its shadow, its border (Free only) and its cached content.
+void Canvas::DrawItemLayers(QPainter& painter, const CImgRect& item) const {
+  item.DrawShadow(painter, shadowColor);
+  if (style == CollageStyle::Free) item.DrawBorder(painter, borderColor);
+  item.DrawCached(painter);
+}
+
+// The background of a layer cache: white under an image, as a missing file leaves the page.
+void Canvas::DrawDragCacheBackground(QPainter& painter) {
+  if (transparentBackground || backgroundImagePath.isEmpty()) {
+    DrawScreenBackground(painter);
+    return;
+  }
+  painter.fillRect(rect(), Qt::white);
+  if (backgroundTiled) {
+    DrawTiledBackground(painter);
+  } else {
+    const QImage loaded = LoadImage(backgroundImagePath);
+    if (!loaded.isNull()) painter.drawImage(rect(), loaded);
+  }
+}
+
+void Canvas::BuildPhotoDragCache() {
+  UseScreenParameters(*this);
+  const PhotoList& items = CurrentPhotos();
+  if (selectedIndex < 0 || selectedIndex >= static_cast<int>(items.size())) return;
+  const auto selected = static_cast<size_t>(selectedIndex);
+
+  belowCache = WindowSizedImage(size());
+  aboveCache = WindowSizedImage(size());
+  QPainter below(&belowCache);
+  QPainter above(&aboveCache);
+  SetQualityHints(below);
+  SetQualityHints(above);
+  DrawDragCacheBackground(below);
+
+  for (size_t i = 0; i < items.size(); ++i) {
+    const CImgRect& item = *items[i];
+    if (style == CollageStyle::Grid) {
+      // Grid cells do not overlap: every shadow stays below, every other cell too.
+      item.DrawShadow(below, shadowColor);
+      if (i != selected) item.DrawCached(below);
+    } else if (i < selected) {
+      DrawItemLayers(below, item);
+    } else if (i > selected) {
+      DrawItemLayers(above, item);
+    }
+  }
+  DrawTexts(above);
+  photoDragCache = 1;
+}
+
+void Canvas::BuildTextDragCache() {
+  UseScreenParameters(*this);
+  belowCache = WindowSizedImage(size());
+  QPainter below(&belowCache);
+  SetQualityHints(below);
+  DrawDragCacheBackground(below);
+  if (style == CollageStyle::Free) {
+    for (const auto& item : freePhotos) DrawItemLayers(below, *item);
+  }
+  textDragCache = 1;
+}
+
+void Canvas::OnRefitAll() {
+  for (const auto& item : CurrentPhotos()) item->Refit();
+  refitPending = 0;
+  Repaint();
+}
+
+}  // namespace pictavo

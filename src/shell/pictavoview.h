@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/canvas.h"
+
+#include <QWidget>
+
+namespace pictavo {
+
+// The view: holds the canvas and keeps it centred with the page's aspect.
+class CPictavoView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CPictavoView(QWidget* parent = nullptr);
+
+  Canvas& GetCanvas() { return canvas_; }
+  // Places the canvas: the largest rectangle of the page's aspect inside 96 % of the view.
+  void FitCanvas();
+
+  int transparentChecked = 0;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  Canvas canvas_;
+};
+
+}  // namespace pictavo
