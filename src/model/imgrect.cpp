@@ -1,5 +1,7 @@
 #include "model/imgrect.h"
 
+#include "model/collagerandom.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -149,12 +151,10 @@ void CImgRect::MoveFreeSource(const EdgeRect& placement, double dx, double dy, i
 }
 
 void CImgRect::Jitter(int range) {
-  auto offset = [range] {
-    return Trunc(std::rand() / 32768.0 * 2 * range - range);
-  };
+  auto offset = [range] { return Trunc(CollageUniform() * 2 * range - range); };
   frame.x += static_cast<float>(offset());
   frame.y += static_cast<float>(offset());
-  frameAngle += Trunc(std::rand() / 32768.0 * 10);
+  frameAngle += Trunc(CollageUniform() * 10);
 }
 
 }  // namespace pictavo

@@ -112,6 +112,7 @@ void CImgRect::DrawShadow(QPainter& painter, QRgb color) const {
 }
 
 void CImgRect::DrawCached(QPainter& painter) const {
+  if (frame.width <= 0 || frame.height <= 0) return;  // a cell squeezed out by its gaps
   const QRectF target = ToQRectF(frame);
   if (!isCell) {
     painter.setTransform(RotationAbout(frameAngle + frameAngleDelta, frame.x + frame.width * 0.5,

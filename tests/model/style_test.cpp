@@ -1,0 +1,151 @@
+#include "model/canvas.h"
+#include "support/canvasfixture.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+using namespace pictavo;
+using testsupport::CanvasFixture;
+
+namespace {
+
+QString Name(const CImgRect& item) {
+  return item.path.isEmpty() ? QStringLiteral("-") : item.path.section(QLatin1Char('/'), -1);
+}
+
+QStringList Names(const PhotoList& items) {
+  QStringList names;
+  for (const auto& item : items) names.append(Name(*item));
+  return names;
+}
+
+// Stands in for another style's list: `count` empty items of that style.
+void MakeItems(PhotoList& items, int count, bool cells) {
+  items.clear();
+  for (int i = 0; i < count; ++i) {
+    auto item = std::make_unique<CImgRect>();
+    item->isCell = cells ? 1 : 0;
+    item->frame = {float(10 + 60 * i), 10, 50, 50};
+    item->index = i;
+    items.push_back(std::move(item));
+  }
+}
+
+void SwitchTo(Canvas& canvas, CollageStyle to) {
+  canvas.LeaveStyle(canvas.style);
+  canvas.style = to;
+  if (to == CollageStyle::Grid) {
+    canvas.LayoutGrid(LayoutMode::Build);
+  } else {
+    canvas.RestoreCarriedPhotos(to);
+  }
+}
+
+}  // namespace
+
+// Carrying photos from the style being left into the style being entered.
+class StyleSwitchTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void photosFillTheNextStyleInOrderAndComeBack() {
+    CanvasFixture f;
+    for (int k = 0; k < 10; ++k) f.FillCell(k, QStringLiteral("p%1.png").arg(k), 40, 30);
+    MakeItems(f.canvas->classicPhotos, 6, true);
+
+    SwitchTo(*f.canvas, CollageStyle::Classic);
+    QCOMPARE(Names(f.canvas->classicPhotos),
+             QStringList({"p0.png", "p1.png", "p2.png", "p3.png", "p4.png", "p5.png"}));
+    QVERIFY(f.canvas->carryList.empty());
+    // Carried photos are cropped to their new cells.
+    const CImgRect& cell = *f.canvas->classicPhotos[0];
+    QCOMPARE(cell.source, QRect(5, 0, 30, 30));
+
+    SwitchTo(*f.canvas, CollageStyle::Grid);
+    QStringList expected = {"p0.png", "p1.png", "p2.png", "p3.png", "p4.png", "p5.png"};
+    for (int k = 6; k < 20; ++k) expected.append(QStringLiteral("-"));
+    QCOMPARE(Names(f.canvas->gridPhotos), expected);
+  }
+
+  void emptySlotsAreSkipped() {
+    CanvasFixture f;
+    f.FillCell(3, QStringLiteral("three.png"));
+    f.FillCell(7, QStringLiteral("seven.png"));
+    MakeItems(f.canvas->freePhotos, 4, false);
+    SwitchTo(*f.canvas, CollageStyle::Free);
+    QCOMPARE(Names(f.canvas->freePhotos), QStringList({"three.png", "seven.png", "-", "-"}));
+    // A Free frame takes the photo's aspect (120 x 80).
+    QCOMPARE(f.canvas->freePhotos[0]->frame.width, 75.f);
+  }
+
+  void leavingClearsTheSelectionAndKeepsTheOldItems() {
+    CanvasFixture f;
+    f.FillCell(0, QStringLiteral("a.png"));
+    f.canvas->selectedIndex = 0;
+    MakeItems(f.canvas->classicPhotos, 2, true);
+    SwitchTo(*f.canvas, CollageStyle::Classic);
+    QCOMPARE(f.canvas->selectedIndex, -1);
+    QCOMPARE(Name(*f.canvas->gridPhotos[0]), QStringLiteral("a.png"));
+    QCOMPARE(f.canvas->gridPhotos[0]->image, f.canvas->classicPhotos[0]->image);
+  }
+
+  void nothingCarriedShowsTheOldPhotosAgain() {
+    // Grid -> Free (which receives the photos) -> a drop replaces Free item 0 -> the Free
+    // items go -> back to Grid: nothing is carried, so the Grid shows its own photos again.
+    CanvasFixture f;
+    f.FillCell(0, QStringLiteral("a.png"));
+    f.FillCell(1, QStringLiteral("b.png"));
+    MakeItems(f.canvas->freePhotos, 3, false);
+    SwitchTo(*f.canvas, CollageStyle::Free);
+    std::weak_ptr<const QImage> photoA = f.canvas->gridPhotos[0]->image;
+    f.canvas->freePhotos[0]->SetImage(f.Photo(QStringLiteral("c.png"), 50, 50));
+    f.canvas->freePhotos.clear();
+
+    SwitchTo(*f.canvas, CollageStyle::Grid);
+    QCOMPARE(Names(f.canvas->gridPhotos).mid(0, 3), QStringList({"a.png", "b.png", "-"}));
+    QVERIFY(!photoA.expired());
+    QCOMPARE(f.canvas->gridPhotos[0]->image, photoA.lock());
+  }
+
+  void carriedImagesLiveAsLongAsAnythingRefersToThem() {
+    CanvasFixture f;
+    f.FillCell(0, QStringLiteral("a.png"));
+    std::weak_ptr<const QImage> photo = f.canvas->gridPhotos[0]->image;
+    f.canvas->LeaveStyle(CollageStyle::Grid);
+    f.canvas->gridPhotos[0]->SetImage(QString());
+    QVERIFY(!photo.expired());  // held by the carry record alone
+
+    MakeItems(f.canvas->classicPhotos, 1, true);
+    f.canvas->RestoreCarriedPhotos(CollageStyle::Classic);
+    QVERIFY(f.canvas->carryList.empty());
+    QVERIFY(!photo.expired());  // now by the Classic cell
+    f.canvas->classicPhotos.clear();
+    QVERIFY(photo.expired());
+  }
+
+  void surplusCarriedPhotosAreReleased() {
+    CanvasFixture f;
+    f.FillCell(0, QStringLiteral("a.png"));
+    f.FillCell(1, QStringLiteral("b.png"));
+    std::weak_ptr<const QImage> second = f.canvas->gridPhotos[1]->image;
+    f.canvas->LeaveStyle(CollageStyle::Grid);
+    f.canvas->gridPhotos.clear();
+    MakeItems(f.canvas->classicPhotos, 1, true);
+    f.canvas->RestoreCarriedPhotos(CollageStyle::Classic);
+    QVERIFY(second.expired());
+  }
+
+  void undecodablePhotoIsCarriedAsAnEmptyLookingItem() {
+    CanvasFixture f;
+    f.canvas->gridPhotos[0]->SetImage(f.dir.filePath(QStringLiteral("missing.jpg")));
+    MakeItems(f.canvas->freePhotos, 1, false);
+    SwitchTo(*f.canvas, CollageStyle::Free);
+    const CImgRect& item = *f.canvas->freePhotos[0];
+    QCOMPARE(Name(item), QStringLiteral("missing.jpg"));
+    QVERIFY(!item.HasImage());
+    QCOMPARE(item.frame.width, 50.f);
+  }
+};
+
+PICTAVO_TEST(StyleSwitchTest);
+#include "style_test.moc"

@@ -1,0 +1,38 @@
+#include "support/canvasfixture.h"
+
+#include "support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace testsupport {
+
+CanvasFixture::CanvasFixture(int width, int height)
+    : canvas(std::make_unique<pictavo::Canvas>()) {
+  canvas->setAttribute(Qt::WA_DontShowOnScreen);
+  canvas->resize(width, height);
+  canvas->show();
+  ProcessEvents();
+}
+
+QString CanvasFixture::Photo(const QString& name, int w, int h) {
+  return fixtures::WritePhoto(dir.path(), name, w, h);
+}
+
+void CanvasFixture::FillCell(int index, const QString& name, int w, int h) {
+  canvas->gridPhotos.at(static_cast<size_t>(index))->SetImage(Photo(name, w, h));
+}
+
+void CanvasFixture::ProcessEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+QImage CanvasFixture::Screen() {
+  QImage image(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  canvas->PaintScreen(painter);
+  return image;
+}
+
+}  // namespace testsupport

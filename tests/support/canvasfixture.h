@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/canvas.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace testsupport {
+
+// A shown canvas of the given window size (so it lays itself out as in the editor), with a
+// temporary folder for photo files.
+struct CanvasFixture {
+  explicit CanvasFixture(int width = 500, int height = 500);
+
+  // Writes a gradient photo file of w x h into the temporary folder.
+  QString Photo(const QString& name, int w, int h);
+  // Gives Grid cell `index` the photo `name` (w x h).
+  void FillCell(int index, const QString& name, int w = 120, int h = 80);
+  // Lets posted events (the deferred refit, repaints) run.
+  static void ProcessEvents();
+  // What the canvas shows on screen.
+  QImage Screen();
+
+  QTemporaryDir dir;
+  std::unique_ptr<pictavo::Canvas> canvas;
+};
+
+}  // namespace testsupport
