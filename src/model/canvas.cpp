@@ -11,6 +11,10 @@ namespace pictavo {
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // the paint covers the whole window: no erase
   setAcceptDrops(true);
+  // The drawing follows the Border and Shadow switches from the start, as their check boxes
+  // show them.
+  CImgRect::s_borderOn = borderOn != 0;
+  CImgRect::s_shadowOn = shadowOn != 0;
   SwitchToGridOnCreation();
 }
 
