@@ -1,3 +1,4 @@
+#include "app/photoarguments.h"
 #include "app/screenshot.h"
 #include "shell/mainframe.h"
 
@@ -35,9 +36,14 @@ int main(int argc, char** argv) {
       QStringLiteral("Start, save a picture of the main window to <file> and exit."),
       QStringLiteral("file"));
   parser.addOption(screenshotOption);
+  parser.addPositionalArgument(QStringLiteral("photos"),
+                               QStringLiteral("Photos or folders of photos to put on the page."),
+                               QStringLiteral("[PHOTO|FOLDER...]"));
   parser.process(app);
 
   pictavo::CMainFrame frame;
+  pictavo::Canvas& canvas = frame.View().GetCanvas();
+  canvas.DropPhotoList(pictavo::CollectPhotoArguments(canvas, parser.positionalArguments()), 0);
   if (parser.isSet(screenshotOption)) {
     return pictavo::SaveWindowScreenshot(frame, parser.value(screenshotOption)) ? 0 : 1;
   }

@@ -77,6 +77,8 @@ void Canvas::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   selectedIndex = -1;
   if (width() < 100 || height() < 100) return;
+  // Caches made for the old size would be stretched; refit them to the new frames.
+  refitPending = 1;
   switch (style) {
     case CollageStyle::Grid:
       LayoutGrid(LayoutMode::Relayout);

@@ -119,6 +119,17 @@ class GridLayoutTest : public QObject {
     QCOMPARE(screen.pixel(500, 200), 0xFFFFFFFFu);
   }
 
+  void resizedWindowRefitsThePhotos() {
+    // Photos placed while the window was small must not stay stretched from tiny caches.
+    CanvasFixture f(200, 200);
+    f.FillCell(0, QStringLiteral("a.png"), 300, 200);
+    f.canvas->resize(800, 800);
+    CanvasFixture::ProcessEvents();
+    const CImgRect& item = *f.canvas->gridPhotos[0];
+    QCOMPARE(item.cache.size(), QSize(int(item.frame.width), int(item.frame.height)));
+    QCOMPARE(f.canvas->refitPending, 0);
+  }
+
   void smallWindowIsNotLaidOut() {
     CanvasFixture f;
     const FloatRect before = f.canvas->gridPhotos[0]->frame;
