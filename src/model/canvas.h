@@ -139,9 +139,6 @@ class Canvas : public QWidget {
   int textDragging = 0;
   QStringList imageExtensions;
 
-  // The screen size used by the "Desktop Wallpaper" page; the primary screen's unless set.
-  QSize screenSize;
-
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

@@ -8,8 +8,7 @@
 namespace pictavo {
 
 QSize Canvas::GetPageSize() const {
-  const QSize screen = screenSize.isValid() ? screenSize : PrimaryScreenPixelSize();
-  return PageSizeOf(pageSizePreset, screen, QSize(customWidth, customHeight));
+  return PageSizeOf(pageSizePreset, PrimaryScreenPixelSize(), QSize(customWidth, customHeight));
 }
 
 bool Canvas::IsSupportedImage(const QString& path) const {

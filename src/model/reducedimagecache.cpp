@@ -3,6 +3,7 @@
 #include "platform/imageloader.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace pictavo {
 
@@ -42,10 +43,13 @@ SharedImage ReducedImageCache::Acquire(const QString& path) {
 std::vector<SharedImage> ReducedImageCache::Prefetch(const QStringList& paths) {
   std::vector<SharedImage> held;
   QStringList missing;
+  QSet<QString> seen;
   for (const QString& path : paths) {
+    if (seen.contains(path)) continue;
+    seen.insert(path);
     if (SharedImage cached = Lookup(path)) {
       held.push_back(std::move(cached));
-    } else if (!missing.contains(path)) {
+    } else {
       missing.append(path);
     }
   }

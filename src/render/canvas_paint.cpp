@@ -113,17 +113,8 @@ void Canvas::DrawItemLayers(QPainter& painter, const CImgRect& item) const {
 
 // The background of a layer cache: white under an image, as a missing file leaves the page.
 void Canvas::DrawDragCacheBackground(QPainter& painter) {
-  if (transparentBackground || backgroundImagePath.isEmpty()) {
-    DrawScreenBackground(painter);
-    return;
-  }
-  painter.fillRect(rect(), Qt::white);
-  if (backgroundTiled) {
-    DrawTiledBackground(painter);
-  } else {
-    const QImage loaded = LoadImage(backgroundImagePath);
-    if (!loaded.isNull()) painter.drawImage(rect(), loaded);
-  }
+  if (!transparentBackground && !backgroundImagePath.isEmpty()) painter.fillRect(rect(), Qt::white);
+  DrawScreenBackground(painter);
 }
 
 void Canvas::BuildPhotoDragCache() {

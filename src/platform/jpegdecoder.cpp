@@ -1,0 +1,256 @@
+#include "platform/jpegdecoder.h"
+
+#include "platform/decodedimage.h"
+#include "platform/exiforientation.h"
+#include "platform/jpegsegments.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace pictavo {
+namespace {
+
+// libjpeg hands callbacks a pointer to `base`; being the first member, it converts back to the
+// whole manager.
+struct JpegErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpToGuard(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
+}
+
+// libjpeg only warns when the data ends early (at the end of the file or at a marker inside
+// the scan) and pads the image with grey; a photo with missing data counts as a failure here.
+// Other warnings (stray bytes between markers, common in camera files) are ignored.
+void StopOnPrematureEnd(j_common_ptr info, int level) {
+  const int code = info->err->msg_code;
+  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) JumpToGuard(info);
+}
+
+void DiscardMessage(j_common_ptr) {}
+
+// Runs libjpeg calls; false if libjpeg reported an error. Errors arrive by longjmp into this
+// frame, so neither it nor `step` may hold anything that has a destructor.
+template <typename Step>
+bool Guarded(JpegErrorManager& error, const Step& step) {
+  if (setjmp(error.jump) != 0) return false;
+  step();
+  return true;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+constexpr J_COLOR_SPACE kQImageByteOrder =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+constexpr int kRowsPerRead = 16;
+constexpr int kDctDenominator = 8;
+
+// One JPEG file being decompressed: owns the file and the libjpeg state.
+class JpegFile {
+ public:
+  explicit JpegFile(const QString& path)
+      : file_(std::fopen(QFile::encodeName(path).constData(), "rbe")) {
+    jpeg_std_error(&error_.base);
+    error_.base.error_exit = JumpToGuard;
+    error_.base.emit_message = StopOnPrematureEnd;
+    error_.base.output_message = DiscardMessage;
+    info_.err = &error_.base;
+    if (!file_) return;
+    // Destroying is safe even when creation fails halfway, so it is owed from here on.
+    created_ = true;
+    valid_ = Guarded(error_, [this] { jpeg_create_decompress(&info_); });
+  }
+  ~JpegFile() {
+    if (created_) jpeg_destroy_decompress(&info_);
+  }
+  JpegFile(const JpegFile&) = delete;
+  JpegFile& operator=(const JpegFile&) = delete;
+
+  // Reads the header and the EXIF orientation; false if this is not a readable JPEG.
+  bool ReadHeader() {
+    if (!valid_) return false;
+    std::FILE* file = file_.get();
+    valid_ = Guarded(error_, [this, file] {
+      info_.mem->max_memory_to_use = long(kImageAllocationLimitMB) * 1024 * 1024;
+      jpeg_stdio_src(&info_, file);
+      jpeg_save_markers(&info_, JPEG_APP0 + 1, 0xFFFF);
+      jpeg_read_header(&info_, TRUE);
+    });
+    if (valid_) orientation_ = OrientationFromMarkers();
+    return valid_;
+  }
+
+  int Orientation() const { return orientation_; }
+  QSize StoredSize() const { return QSize(int(info_.image_width), int(info_.image_height)); }
+  QSize UprightSize() const {
+    return TransposedIf(StoredSize(), OrientationTransposes(orientation_));
+  }
+
+  // Sets the smallest DCT scale whose output covers `wanted` (stored orientation) and the
+  // output colour space; returns the size libjpeg will produce, empty on error.
+  QSize ConfigureOutput(QSize wanted) {
+    info_.scale_num = SmallestDctScale(StoredSize(), wanted);
+    info_.scale_denom = kDctDenominator;
+    const bool cmyk = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
+    info_.out_color_space = cmyk ? JCS_CMYK : kQImageByteOrder;
+    if (!Guarded(error_, [this] { jpeg_calc_output_dimensions(&info_); })) return {};
+    return QSize(int(info_.output_width), int(info_.output_height));
+  }
+
+  // Decodes every scanline into `pixels`, which must have the configured output size.
+  bool DecodeInto(QImage& pixels) {
+    const bool decoded = NeedsOnlyDc() ? DecodeFromDcScans(pixels) : DecodeAllScans(pixels);
+    if (decoded && info_.out_color_space == JCS_CMYK) ConvertCmykToRgb(pixels);
+    return decoded;
+  }
+
+ private:
+  // At 1/8 scale each output pixel comes from a block's DC coefficient alone. A progressive
+  // file sends the DC coefficients first, so the (much larger) AC scans need not be decoded.
+  bool NeedsOnlyDc() const {
+    return info_.progressive_mode && info_.scale_num == 1 && info_.scale_denom == kDctDenominator;
+  }
+
+  // DC values missing at most their lowest bit change a pixel by a fraction of the DC
+  // quantiser over 8, below a grey level for usual qualities, so the first DC scan will do.
+  bool DcReady() const {
+    constexpr int kDcMissingBitsAccepted = 1;
+    if (!info_.coef_bits) return false;
+    for (int c = 0; c < info_.num_components; ++c) {
+      const int missingBits = info_.coef_bits[c][0];
+      if (missingBits < 0 || missingBits > kDcMissingBitsAccepted) return false;
+    }
+    return true;
+  }
+
+  void ReadRows(uchar* bits, qsizetype bytesPerLine) {
+    JSAMPROW rows[kRowsPerRead];
+    while (info_.output_scanline < info_.output_height) {
+      const JDIMENSION first = info_.output_scanline;
+      const JDIMENSION count = std::min<JDIMENSION>(kRowsPerRead, info_.output_height - first);
+      for (JDIMENSION i = 0; i < count; ++i) rows[i] = bits + (first + i) * bytesPerLine;
+      jpeg_read_scanlines(&info_, rows, count);
+    }
+  }
+
+  bool DecodeAllScans(QImage& pixels) {
+    uchar* const bits = pixels.bits();
+    const qsizetype bytesPerLine = pixels.bytesPerLine();
+    return Guarded(error_, [this, bits, bytesPerLine] {
+      jpeg_start_decompress(&info_);
+      ReadRows(bits, bytesPerLine);
+      jpeg_finish_decompress(&info_);
+    });
+  }
+
+  bool DecodeFromDcScans(QImage& pixels) {
+    uchar* const bits = pixels.bits();
+    const qsizetype bytesPerLine = pixels.bytesPerLine();
+    const bool decoded = Guarded(error_, [this, bits, bytesPerLine] {
+      info_.buffered_image = TRUE;
+      info_.do_block_smoothing = FALSE;
+      jpeg_start_decompress(&info_);
+      int status = JPEG_REACHED_SOS;
+      while (status != JPEG_REACHED_EOI && !(status == JPEG_SCAN_COMPLETED && DcReady())) {
+        status = jpeg_consume_input(&info_);
+      }
+      reachedEnd_ = status == JPEG_REACHED_EOI;
+      jpeg_start_output(&info_, info_.input_scan_number);
+      ReadRows(bits, bytesPerLine);
+    });
+    return decoded && (reachedEnd_ || RestReachesEndOfImage());
+  }
+
+  // The scans left unread must still be complete: a file that ends early is a failure however
+  // much of it the reduced image needs.
+  bool RestReachesEndOfImage() {
+    std::FILE* file = file_.get();
+    const long position = std::ftell(file) - long(info_.src->bytes_in_buffer);
+    if (position < 0 || std::fseek(file, 0, SEEK_END) != 0) return false;
+    const long end = std::ftell(file);
+    if (end < position || std::fseek(file, position, SEEK_SET) != 0) return false;
+    QByteArray rest(qsizetype(end - position), Qt::Uninitialized);
+    if (std::fread(rest.data(), 1, size_t(rest.size()), file) != size_t(rest.size())) return false;
+    return JpegDataReachesEndOfImage(rest, info_.unread_marker);
+  }
+
+  static int SmallestDctScale(QSize stored, QSize wanted) {
+    const auto scaled = [](int side, int m) {
+      return (qint64(side) * m + kDctDenominator - 1) / kDctDenominator;
+    };
+    for (int m = 1; m < kDctDenominator; ++m) {
+      if (scaled(stored.width(), m) >= wanted.width() && scaled(stored.height(), m) >= wanted.height()) {
+        return m;
+      }
+    }
+    return kDctDenominator;
+  }
+
+  int OrientationFromMarkers() const {
+    static constexpr char kExifHeader[] = "Exif\0";  // with its terminator: "Exif\0\0"
+    for (jpeg_saved_marker_ptr marker = info_.marker_list; marker; marker = marker->next) {
+      if (marker->marker == JPEG_APP0 + 1 && marker->data_length >= sizeof kExifHeader &&
+          std::memcmp(marker->data, kExifHeader, sizeof kExifHeader) == 0) {
+        return ReadExifOrientation(marker->data, marker->data_length);
+      }
+    }
+    return 1;
+  }
+
+  // CMYK from Adobe applications is stored inverted (255 = no ink).
+  void ConvertCmykToRgb(QImage& pixels) const {
+    const bool inverted = info_.saw_Adobe_marker;
+    for (int y = 0; y < pixels.height(); ++y) {
+      uchar* cmyk = pixels.scanLine(y);
+      QRgb* rgb = reinterpret_cast<QRgb*>(cmyk);
+      for (int x = 0; x < pixels.width(); ++x, cmyk += 4) {
+        const int c = inverted ? cmyk[0] : 255 - cmyk[0];
+        const int m = inverted ? cmyk[1] : 255 - cmyk[1];
+        const int ye = inverted ? cmyk[2] : 255 - cmyk[2];
+        const int k = inverted ? cmyk[3] : 255 - cmyk[3];
+        rgb[x] = qRgb(c * k / 255, m * k / 255, ye * k / 255);
+      }
+    }
+  }
+
+  std::unique_ptr<std::FILE, FileCloser> file_;
+  JpegErrorManager error_{};
+  jpeg_decompress_struct info_{};
+  bool created_ = false;
+  bool valid_ = false;
+  bool reachedEnd_ = false;
+  int orientation_ = 1;
+};
+
+}  // namespace
+
+QImage DecodeJpeg(const QString& path, const TargetSizeRule& rule) {
+  JpegFile jpeg(path);
+  if (!jpeg.ReadHeader()) return {};
+  const bool transposed = OrientationTransposes(jpeg.Orientation());
+  const QSize storedTarget = TransposedIf(ResolveTargetSize(jpeg.UprightSize(), rule), transposed);
+  const QSize decodedSize = jpeg.ConfigureOutput(storedTarget);
+  if (decodedSize.isEmpty() || ExceedsAllocationLimit(decodedSize)) return {};
+  QImage pixels(decodedSize, QImage::Format_ARGB32_Premultiplied);
+  if (pixels.isNull() || !jpeg.DecodeInto(pixels)) return {};
+  return ApplyExifOrientation(FinishDecodedImage(pixels, storedTarget), jpeg.Orientation());
+}
+
+QSize ReadJpegSize(const QString& path) {
+  JpegFile jpeg(path);
+  return jpeg.ReadHeader() ? jpeg.UprightSize() : QSize();
+}
+
+}  // namespace pictavo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/imageloader.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace pictavo {
+
+// Decodes a JPEG file with libjpeg-turbo at the smallest DCT scale (M/8) that covers the rule's
+// size, writing the pixels straight into the result, then applies the EXIF orientation.
+// Null on any error, including data that ends before the image does.
+QImage DecodeJpeg(const QString& path, const TargetSizeRule& rule);
+
+// Upright size of a JPEG file from its header; empty if unreadable.
+QSize ReadJpegSize(const QString& path);
+
+}  // namespace pictavo
