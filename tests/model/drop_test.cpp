@@ -7,16 +7,9 @@
 
 using namespace pictavo;
 using testsupport::CanvasFixture;
+using testsupport::PhotoNames;
 
 namespace {
-
-QStringList Names(const PhotoList& items) {
-  QStringList names;
-  for (const auto& item : items) {
-    names.append(item->path.isEmpty() ? QStringLiteral("-") : item->path.section(QLatin1Char('/'), -1));
-  }
-  return names;
-}
 
 // A 2 x 2 grid with photos in cells 1 and 3.
 struct TwoByTwo : CanvasFixture {
@@ -72,7 +65,7 @@ class PhotoDropTest : public QObject {
   void listFillsTheEmptyCellsInOrder() {
     TwoByTwo f;
     f.canvas->OnPhotosDropped(f.List({"a.png", "b.png", "c.png"}), 1);
-    QCOMPARE(Names(f.canvas->gridPhotos), QStringList({"a.png", "one.png", "b.png", "three.png"}));
+    QCOMPARE(PhotoNames(f.canvas->gridPhotos), QStringList({"a.png", "one.png", "b.png", "three.png"}));
   }
 
   void listOnAFullPageReplacesOnlyWhenAsked() {
@@ -81,9 +74,9 @@ class PhotoDropTest : public QObject {
     f.canvas->dropTargetIndex = 2;
     const QString list = f.List({"x.png", "y.png", "z.png"});
     f.canvas->OnPhotosDropped(list, 0);
-    QCOMPARE(Names(f.canvas->gridPhotos), QStringList({"a.png", "one.png", "b.png", "three.png"}));
+    QCOMPARE(PhotoNames(f.canvas->gridPhotos), QStringList({"a.png", "one.png", "b.png", "three.png"}));
     f.canvas->OnPhotosDropped(list, 1);
-    QCOMPARE(Names(f.canvas->gridPhotos), QStringList({"a.png", "one.png", "x.png", "three.png"}));
+    QCOMPARE(PhotoNames(f.canvas->gridPhotos), QStringList({"a.png", "one.png", "x.png", "three.png"}));
   }
 
   void singlePhotoReplacesTheTargetAndResetsItsRotation() {
@@ -91,7 +84,7 @@ class PhotoDropTest : public QObject {
     f.canvas->gridPhotos[1]->imageAngle = 30;
     f.canvas->dropTargetIndex = 1;
     f.canvas->OnPhotosDropped(f.Photo(QStringLiteral("new.png"), 60, 40), 1);
-    QCOMPARE(Names(f.canvas->gridPhotos)[1], QStringLiteral("new.png"));
+    QCOMPARE(PhotoNames(f.canvas->gridPhotos)[1], QStringLiteral("new.png"));
     QCOMPARE(f.canvas->gridPhotos[1]->imageAngle, 0.0);
   }
 
@@ -99,10 +92,10 @@ class PhotoDropTest : public QObject {
     TwoByTwo f;
     f.canvas->dropTargetIndex = 1;
     f.canvas->OnPhotosDropped(QStringLiteral("3*") + f.canvas->gridPhotos[3]->path, 1);
-    QCOMPARE(Names(f.canvas->gridPhotos), QStringList({"-", "three.png", "-", "one.png"}));
+    QCOMPARE(PhotoNames(f.canvas->gridPhotos), QStringList({"-", "three.png", "-", "one.png"}));
     f.canvas->dropTargetIndex = 3;
     f.canvas->OnPhotosDropped(QStringLiteral("3*") + f.canvas->gridPhotos[3]->path, 1);
-    QCOMPARE(Names(f.canvas->gridPhotos), QStringList({"-", "three.png", "-", "one.png"}));
+    QCOMPARE(PhotoNames(f.canvas->gridPhotos), QStringList({"-", "three.png", "-", "one.png"}));
   }
 
   void dropsOutsideTheListChangeNothing() {
@@ -111,7 +104,7 @@ class PhotoDropTest : public QObject {
     f.canvas->OnPhotosDropped(f.Photo(QStringLiteral("a.png"), 60, 40), 1);
     f.canvas->dropTargetIndex = 0;
     f.canvas->OnPhotosDropped(QStringLiteral("9*") + f.canvas->gridPhotos[1]->path, 1);
-    QCOMPARE(Names(f.canvas->gridPhotos), QStringList({"-", "one.png", "-", "three.png"}));
+    QCOMPARE(PhotoNames(f.canvas->gridPhotos), QStringList({"-", "one.png", "-", "three.png"}));
   }
 
   void filesWithAnyCharacterInTheirNameArrive() {
@@ -119,7 +112,7 @@ class PhotoDropTest : public QObject {
     const QStringList paths = {f.Photo(QStringLiteral("a|b*c ü.png"), 60, 40),
                                f.Photo(QStringLiteral("7*x.png"), 60, 40)};
     f.canvas->DropPhotoList(paths, 0);
-    QCOMPARE(Names(f.canvas->gridPhotos),
+    QCOMPARE(PhotoNames(f.canvas->gridPhotos),
              QStringList({"a|b*c ü.png", "one.png", "7*x.png", "three.png"}));
     QVERIFY(f.canvas->gridPhotos[0]->HasImage());
   }

@@ -6,18 +6,7 @@
 
 using namespace pictavo;
 using testsupport::CanvasFixture;
-
-namespace {
-
-QStringList CellPhotoNames(const Canvas& canvas) {
-  QStringList names;
-  for (const auto& item : canvas.gridPhotos) {
-    names.append(item->path.isEmpty() ? QStringLiteral("-") : item->path.section(QLatin1Char('/'), -1));
-  }
-  return names;
-}
-
-}  // namespace
+using testsupport::PhotoNames;
 
 // The Grid layout in its three modes, on a canvas laid out as the editor lays it out.
 class GridLayoutTest : public QObject {
@@ -79,7 +68,7 @@ class GridLayoutTest : public QObject {
     for (int k = 0; k < 4; ++k) f.FillCell(k, QStringLiteral("p%1.png").arg(k));
     f.canvas->gridCols = 3;
     f.canvas->LayoutGrid(LayoutMode::CountChanged);
-    QCOMPARE(CellPhotoNames(*f.canvas),
+    QCOMPARE(PhotoNames(f.canvas->gridPhotos),
              QStringList({"p0.png", "p1.png", "p2.png", "p3.png", "-", "-"}));
     // Item 2, formerly bottom left, now sits top right.
     const CImgRect& moved = *f.canvas->gridPhotos[2];
@@ -100,7 +89,7 @@ class GridLayoutTest : public QObject {
     QCOMPARE(f.canvas->selectedIndex, -1);  // the selection pointed past the list
     f.canvas->gridRows = 4;
     f.canvas->LayoutGrid(LayoutMode::CountChanged);
-    QCOMPARE(CellPhotoNames(*f.canvas).mid(14), QStringList({"p14.png", "-", "-", "-", "-", "-"}));
+    QCOMPARE(PhotoNames(f.canvas->gridPhotos).mid(14), QStringList({"p14.png", "-", "-", "-", "-", "-"}));
   }
 
   void impossibleGeometryDrawsWithoutFailing() {

@@ -6,17 +6,12 @@
 
 using namespace pictavo;
 using testsupport::CanvasFixture;
+using testsupport::PhotoNames;
 
 namespace {
 
 QString Name(const CImgRect& item) {
-  return item.path.isEmpty() ? QStringLiteral("-") : item.path.section(QLatin1Char('/'), -1);
-}
-
-QStringList Names(const PhotoList& items) {
-  QStringList names;
-  for (const auto& item : items) names.append(Name(*item));
-  return names;
+  return item.path.section(QLatin1Char('/'), -1);
 }
 
 // Stands in for another style's list: `count` empty items of that style.
@@ -54,7 +49,7 @@ class StyleSwitchTest : public QObject {
     MakeItems(f.canvas->classicPhotos, 6, true);
 
     SwitchTo(*f.canvas, CollageStyle::Classic);
-    QCOMPARE(Names(f.canvas->classicPhotos),
+    QCOMPARE(PhotoNames(f.canvas->classicPhotos),
              QStringList({"p0.png", "p1.png", "p2.png", "p3.png", "p4.png", "p5.png"}));
     QVERIFY(f.canvas->carryList.empty());
     // Carried photos are cropped to their new cells.
@@ -64,7 +59,7 @@ class StyleSwitchTest : public QObject {
     SwitchTo(*f.canvas, CollageStyle::Grid);
     QStringList expected = {"p0.png", "p1.png", "p2.png", "p3.png", "p4.png", "p5.png"};
     for (int k = 6; k < 20; ++k) expected.append(QStringLiteral("-"));
-    QCOMPARE(Names(f.canvas->gridPhotos), expected);
+    QCOMPARE(PhotoNames(f.canvas->gridPhotos), expected);
   }
 
   void emptySlotsAreSkipped() {
@@ -73,7 +68,7 @@ class StyleSwitchTest : public QObject {
     f.FillCell(7, QStringLiteral("seven.png"));
     MakeItems(f.canvas->freePhotos, 4, false);
     SwitchTo(*f.canvas, CollageStyle::Free);
-    QCOMPARE(Names(f.canvas->freePhotos), QStringList({"three.png", "seven.png", "-", "-"}));
+    QCOMPARE(PhotoNames(f.canvas->freePhotos), QStringList({"three.png", "seven.png", "-", "-"}));
     // A Free frame takes the photo's aspect (120 x 80).
     QCOMPARE(f.canvas->freePhotos[0]->frame.width, 75.f);
   }
@@ -102,7 +97,7 @@ class StyleSwitchTest : public QObject {
     f.canvas->freePhotos.clear();
 
     SwitchTo(*f.canvas, CollageStyle::Grid);
-    QCOMPARE(Names(f.canvas->gridPhotos).mid(0, 3), QStringList({"a.png", "b.png", "-"}));
+    QCOMPARE(PhotoNames(f.canvas->gridPhotos).mid(0, 3), QStringList({"a.png", "b.png", "-"}));
     QVERIFY(!photoA.expired());
     QCOMPARE(f.canvas->gridPhotos[0]->image, photoA.lock());
   }

@@ -7,6 +7,15 @@
 
 namespace testsupport {
 
+QStringList PhotoNames(const pictavo::PhotoList& items) {
+  QStringList names;
+  for (const auto& item : items) {
+    names.append(item->path.isEmpty() ? QStringLiteral("-")
+                                      : item->path.section(QLatin1Char('/'), -1));
+  }
+  return names;
+}
+
 CanvasFixture::CanvasFixture(int width, int height)
     : canvas(std::make_unique<pictavo::Canvas>()) {
   canvas->setAttribute(Qt::WA_DontShowOnScreen);

@@ -8,6 +8,9 @@
 
 namespace testsupport {
 
+// The file names of the photos of `items` in order, "-" for an empty item.
+QStringList PhotoNames(const pictavo::PhotoList& items);
+
 // A shown canvas of the given window size (so it lays itself out as in the editor), with a
 // temporary folder for photo files.
 struct CanvasFixture {
