@@ -1,3 +1,4 @@
+#include "app/collagecommand.h"
 #include "app/photoarguments.h"
 #include "app/screenshot.h"
 #include "shell/mainframe.h"
@@ -5,30 +6,58 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
-// Modes that produce a file and need no window run on the offscreen platform, so they work
+// Modes that produce a file need no window: they run on the offscreen platform, so they work
 // without a display and never flash a window on the desktop.
 bool RunsWithoutDisplay(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--screenshot") == 0) return true;
+    for (const char* option : {"--screenshot", "--export", "--dump"}) {
+      const size_t length = std::strlen(option);
+      if (std::strncmp(argv[i], option, length) == 0 &&
+          (argv[i][length] == '\0' || argv[i][length] == '=')) {
+        return true;
+      }
+    }
   }
   return false;
+}
+
+// QApplication would take "--style NAME" as the widget style; the collage style is ours.
+std::vector<char*> WithoutStyleOption(int argc, char** argv) {
+  std::vector<char*> kept;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--style") == 0 || std::strcmp(argv[i], "-style") == 0) {
+      ++i;
+    } else if (std::strncmp(argv[i], "--style=", 8) != 0 && std::strncmp(argv[i], "-style=", 7) != 0) {
+      kept.push_back(argv[i]);
+    }
+  }
+  kept.push_back(nullptr);
+  return kept;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (RunsWithoutDisplay(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  std::vector<char*> qtArguments = WithoutStyleOption(argc, argv);
+  int qtArgc = static_cast<int>(qtArguments.size()) - 1;
+  QApplication app(qtArgc, qtArguments.data());
   QApplication::setApplicationName(QStringLiteral("Pictavo"));
   QApplication::setOrganizationName(QStringLiteral("Vantrel Photo Pictavo"));
   QApplication::setApplicationVersion(QStringLiteral(PICTAVO_VERSION));
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Pictavo, a photo-collage editor."));
+  parser.setApplicationDescription(
+      QStringLiteral("Pictavo, a photo-collage editor. With --export or --dump it makes the "
+                     "collage without a window."));
   parser.addHelpOption();
   parser.addVersionOption();
   const QCommandLineOption screenshotOption(
@@ -36,10 +65,29 @@ int main(int argc, char** argv) {
       QStringLiteral("Start, save a picture of the main window to <file> and exit."),
       QStringLiteral("file"));
   parser.addOption(screenshotOption);
+  pictavo::AddCollageOptions(parser);
   parser.addPositionalArgument(QStringLiteral("photos"),
                                QStringLiteral("Photos or folders of photos to put on the page."),
                                QStringLiteral("[PHOTO|FOLDER...]"));
-  parser.process(app);
+  if (!parser.parse(arguments)) {
+    std::fprintf(stderr, "pictavo: %s\n\n%s", qUtf8Printable(parser.errorText()),
+                 qUtf8Printable(parser.helpText()));
+    return 2;
+  }
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+
+  if (pictavo::WantsCollageCommand(parser)) {
+    QString error;
+    const std::optional<pictavo::CollageCommand> command =
+        pictavo::ReadCollageCommand(parser, error);
+    if (!command) {
+      std::fprintf(stderr, "pictavo: %s\nTry 'pictavo --help' for the options.\n",
+                   qUtf8Printable(error));
+      return 2;
+    }
+    return pictavo::RunCollageCommand(*command);
+  }
 
   pictavo::CMainFrame frame;
   pictavo::Canvas& canvas = frame.View().GetCanvas();

@@ -3,6 +3,8 @@
 #include "model/collagestyle.h"
 #include "model/geometry.h"
 #include "model/imgrect.h"
+#include "render/imagefilewriter.h"
+#include "render/longwork.h"
 
 #include <QImage>
 #include <QRgb>
@@ -60,6 +62,8 @@ class Canvas : public QWidget {
   // Puts photos into the empty items in order; when none is empty and replaceWhenFull is set,
   // the first photo replaces the one of the drop target.
   void DropPhotoList(const QStringList& paths, int replaceWhenFull);
+  // "Fill" (model/canvas_fill.cpp): a photo from `paths` for every item.
+  void FillPhotos(QStringList paths);
 
   // Rendering (render/canvas_paint.cpp, render/canvas_output.cpp).
   void PaintScreen(QPainter& painter);
@@ -69,8 +73,16 @@ class Canvas : public QWidget {
   void BuildPhotoDragCache();
   void BuildTextDragCache();
   void RenderItems(QPainter& painter, int originX, int originY, double scaleX, double scaleY,
-                   const QRect& textClip);
+                   const QRect& textClip, LongWork& work = WaitInPlace());
   void OnRefitAll();
+
+  // Export (render/canvas_export.cpp). Failures are returned, and also shown unless quiet.
+  ImageWriteResult SaveAsImage(const QString& path, const QString& format, int quiet,
+                               LongWork& work = WaitInPlace());
+  ImageWriteResult RenderToFile(LongWork& work = WaitInPlace());
+  // The whole page at its output size; null when it is too large to be held in memory.
+  QImage RenderPage(LongWork& work = WaitInPlace());
+  void DrawExportBackground(QPainter& painter, int pageWidth, int pageHeight);
 
   // Pointer state.
   int photoPressed = 0;

@@ -3,6 +3,7 @@
 #include "render/outputresolution.h"
 #include "render/quality.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -19,7 +20,8 @@ struct PhotoRead {
 
 // Reads the photo file of every item at the resolution it covers on the output, all files at
 // once on the worker threads.
-std::vector<PhotoRead> ReadPhotosForOutput(const PhotoList& items, double scaleX, double scaleY) {
+std::vector<PhotoRead> ReadPhotosForOutput(const PhotoList& items, double scaleX, double scaleY,
+                                           LongWork& work) {
   std::vector<PhotoRead> reads(items.size());
   for (size_t i = 0; i < items.size(); ++i) {
     const CImgRect& item = *items[i];
@@ -29,21 +31,27 @@ std::vector<PhotoRead> ReadPhotosForOutput(const PhotoList& items, double scaleX
         QSize(static_cast<int>(std::ceil(item.imageRect.width * std::abs(scaleX))),
               static_cast<int>(std::ceil(item.imageRect.height * std::abs(scaleY))));
   }
-  QtConcurrent::blockingMap(reads, [](PhotoRead& read) {
-    if (read.path.isEmpty()) return;
-    const QSize covered = read.covered;
-    read.photo = LoadImage(read.path, [covered](QSize fileSize) {
-      return OutputDecodeSize(fileSize, covered);
-    });
-  });
+  work.Wait(QtConcurrent::map(reads,
+                              [](PhotoRead& read) {
+                                if (read.path.isEmpty()) return;
+                                const QSize covered = read.covered;
+                                read.photo = LoadImage(read.path, [covered](QSize fileSize) {
+                                  return OutputDecodeSize(fileSize, covered);
+                                });
+                              }),
+            QCoreApplication::translate("Canvas", "Reading the photos"));
   return reads;
 }
 
 }  // namespace
 
 void Canvas::RenderItems(QPainter& painter, int originX, int originY, double scaleX,
-                         double scaleY, const QRect& textClip) {
+                         double scaleY, const QRect& textClip, LongWork& work) {
   Q_UNUSED(textClip);  // the clip rectangle of the text items
+  // Read first: a repaint of the window while waiting resets the shared drawing parameters.
+  const PhotoList& items = CurrentPhotos();
+  const std::vector<PhotoRead> reads = ReadPhotosForOutput(items, scaleX, scaleY, work);
+
   CImgRect::s_offsetX = originX;
   CImgRect::s_offsetY = originY;
   CImgRect::s_scaleX = scaleX;
@@ -52,12 +60,10 @@ void Canvas::RenderItems(QPainter& painter, int originX, int originY, double sca
   CImgRect::s_shadowOffsetY = shadowOffsetY;
   CImgRect::s_borderWidth = style == CollageStyle::Free ? borderWidth : 0;
   SetQualityHints(painter);
-
-  const PhotoList& items = CurrentPhotos();
-  const std::vector<PhotoRead> reads = ReadPhotosForOutput(items, scaleX, scaleY);
   for (size_t i = 0; i < items.size(); ++i) {
+    const bool read = i < reads.size() && reads[i].path == items[i]->path;
     items[i]->DrawShadow(painter, shadowColor);
-    items[i]->DrawFull(painter, borderColor, reads[i].photo);
+    items[i]->DrawFull(painter, borderColor, read ? reads[i].photo : QImage());
   }
 }
 

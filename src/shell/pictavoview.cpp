@@ -1,6 +1,6 @@
 #include "shell/pictavoview.h"
 
-#include "model/geometry.h"
+#include "shell/canvasplacement.h"
 
 #include <QResizeEvent>
 
@@ -12,16 +12,7 @@ CPictavoView::CPictavoView(QWidget* parent) : QWidget(parent), canvas_(this) {
 }
 
 void CPictavoView::FitCanvas() {
-  const int w = width();
-  const int h = height();
-  const int boxWidth = Trunc(w * 0.96);
-  const int boxHeight = Trunc(h * 0.96);
-  const int left = (w - boxWidth) / 2;
-  const int top = (h - boxHeight) / 2;
-  const QSize page = canvas_.GetPageSize();
-  const EdgeRect fitted = FitAspectRect(page.width(), page.height(), boxWidth, boxHeight);
-  canvas_.setGeometry(left + (boxWidth - fitted.Width()) / 2, top + (boxHeight - fitted.Height()) / 2,
-                      fitted.Width(), fitted.Height());
+  canvas_.setGeometry(CanvasPlacement(size(), canvas_.GetPageSize()));
   canvas_.update();
 }
 

@@ -16,6 +16,8 @@ class CPictavoView : public QWidget {
   Canvas& GetCanvas() { return canvas_; }
   // Places the canvas: the largest rectangle of the page's aspect inside 96 % of the view.
   void FitCanvas();
+  // "Save as image": asks for a file name and writes the page there.
+  void OnButtonSave();
 
   int transparentChecked = 0;
 
@@ -23,6 +25,8 @@ class CPictavoView : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QString AskExportPath();
+
   Canvas canvas_;
 };
 

@@ -1,0 +1,353 @@
+#include "app/collagecommand.h"
+
+#include "app/photoarguments.h"
+#include "model/canvas.h"
+#include "model/collagerandom.h"
+#include "model/modeljson.h"
+#include "model/pagesize.h"
+#include "shell/canvasplacement.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace pictavo {
+namespace {
+
+// The view size the page is fitted into when no window size is given.
+constexpr QSize kDefaultViewSize(1200, 800);
+constexpr int kMaxPageSide = 30000;
+
+struct OptionSpec {
+  const char* name;
+  const char* valueName;  // nullptr for a switch
+  const char* description;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"export", "file", "Render the page and write it to <file> (format from its extension)."},
+    {"dump", "file", "Write the collage model as JSON to <file>; \"-\" for standard output."},
+    {"style", "name", "Layout style: grid (default), classic, free, circular or heart."},
+    {"rows", "n", "Grid rows, 1..100 (default 4)."},
+    {"cols", "n", "Grid columns, 1..100 (default 5)."},
+    {"count", "n", "Photos of the Classic and Free styles, 0..100 (default 20)."},
+    {"preset", "k", "Page-size preset 0..22 (default 0, the screen)."},
+    {"size", "WxH", "Custom page size (preset 1)."},
+    {"window", "WxH", "Canvas size the layout works in (default: the page fitted into 1200x800)."},
+    {"spacing", "n", "Spacing of the layout, 0..100 (default 5)."},
+    {"margins", "L,T,R,B", "Margins, each 0..100 (default 0,0,0,0)."},
+    {"background", "#RRGGBB", "Background colour."},
+    {"background-image", "file", "Background image, stretched over the page."},
+    {"pattern", "n", "Background pattern 1..34, tiled."},
+    {"transparent", nullptr, "No background: the page is transparent where nothing is drawn."},
+    {"border", "W[,#RRGGBB]", "Border width 0..20 and colour (Free style)."},
+    {"no-border", nullptr, "No border."},
+    {"shadow", "X,Y[,#RRGGBB]", "Shadows on, with these offsets (-30..30) and colour."},
+    {"seed", "n", "Seed of the random layouts and of Fill (default: the time)."},
+    {"in-order", nullptr, "Put the photos into the empty items in order instead of Fill."},
+};
+
+QString Tr(const char* text) { return QCoreApplication::translate("CollageCommand", text); }
+
+std::optional<int> ParseInt(const QString& text, int min, int max) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok);
+  if (!ok || value < min || value > max) return std::nullopt;
+  return value;
+}
+
+std::optional<QSize> ParseSize(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("^(\\d+)[xX](\\d+)$"));
+  const QRegularExpressionMatch match = pattern.match(text.trimmed());
+  if (!match.hasMatch()) return std::nullopt;
+  const std::optional<int> w = ParseInt(match.captured(1), 1, kMaxPageSide);
+  const std::optional<int> h = ParseInt(match.captured(2), 1, kMaxPageSide);
+  if (!w || !h) return std::nullopt;
+  return QSize(*w, *h);
+}
+
+std::optional<QRgb> ParseColor(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+  if (!pattern.match(text.trimmed()).hasMatch()) return std::nullopt;
+  return 0xFF000000u | text.trimmed().mid(1).toUInt(nullptr, 16);
+}
+
+// Reads one option's value with `parse`; sets `error` when the value is bad.
+template <typename T, typename Parse>
+bool ReadValue(const QCommandLineParser& parser, const char* name, QString& error, Parse parse,
+               T& out) {
+  const QString option = QString::fromLatin1(name);
+  if (!parser.isSet(option)) return true;
+  const QString text = parser.value(option);
+  const auto value = parse(text);
+  if (!value) {
+    error = Tr("bad value \"%1\" for --%2").arg(text, option);
+    return false;
+  }
+  out = *value;
+  return true;
+}
+
+auto IntIn(int min, int max) {
+  return [min, max](const QString& text) { return ParseInt(text, min, max); };
+}
+
+// "a,b" or "a,b,#RRGGBB": two numbers in range and an optional colour.
+std::optional<std::pair<QPoint, std::optional<QRgb>>> ParseOffsetAndColor(const QString& text,
+                                                                          int min, int max) {
+  const QStringList parts = text.split(QLatin1Char(','));
+  if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
+  const std::optional<int> x = ParseInt(parts[0], min, max);
+  const std::optional<int> y = ParseInt(parts[1], min, max);
+  if (!x || !y) return std::nullopt;
+  std::optional<QRgb> color;
+  if (parts.size() == 3) {
+    color = ParseColor(parts[2]);
+    if (!color) return std::nullopt;
+  }
+  return std::make_pair(QPoint(*x, *y), color);
+}
+
+void Warn(const QString& message) {
+  std::fprintf(stderr, "pictavo: %s\n", qUtf8Printable(message));
+}
+
+bool WriteDump(const Canvas& canvas, const QString& path) {
+  const QByteArray json = QJsonDocument(CollageToJson(canvas)).toJson(QJsonDocument::Indented);
+  if (path == QLatin1String("-")) {
+    std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
+    std::fflush(stdout);
+    return true;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
+    Warn(Tr("cannot write %1: %2").arg(path, file.errorString()));
+    return false;
+  }
+  return true;
+}
+
+QString PatternPath(int pattern) {
+  return QStringLiteral("%1/Skins/pattern/%2.png")
+      .arg(QCoreApplication::applicationDirPath())
+      .arg(pattern);
+}
+
+// Gives the canvas the page settings of the command.
+void ApplyPage(Canvas& canvas, const CollageCommand& command) {
+  canvas.spacingX = canvas.spacingY = command.spacing;
+  canvas.marginLeft = command.margins[0];
+  canvas.marginTop = command.margins[1];
+  canvas.marginRight = command.margins[2];
+  canvas.marginBottom = command.margins[3];
+  canvas.gridRows = command.rows;
+  canvas.gridCols = command.cols;
+  canvas.LayoutGrid(LayoutMode::CountChanged);
+  canvas.refitPending = 1;
+  canvas.LayoutGrid(LayoutMode::Relayout);
+  QCoreApplication::sendPostedEvents(&canvas);
+
+  if (command.transparent) canvas.transparentBackground = 1;
+  if (command.backgroundColor) canvas.SetBackgroundColor(*command.backgroundColor);
+  if (!command.backgroundImage.isEmpty()) canvas.SetBackgroundImage(command.backgroundImage, false);
+  if (command.pattern > 0) canvas.SetBackgroundImage(PatternPath(command.pattern), true);
+
+  if (command.borderWidth || command.borderColor) {
+    canvas.SetBorder(command.borderWidth.value_or(canvas.borderWidth),
+                     command.borderColor.value_or(canvas.borderColor));
+  }
+  if (command.noBorder) {
+    canvas.borderOn = 0;
+    canvas.ApplyBorderOn();
+  }
+  if (command.shadowOffset) {
+    canvas.SetShadow(command.shadowOffset->x(), command.shadowOffset->y(),
+                     command.shadowColor.value_or(canvas.shadowColor));
+    canvas.shadowOn = 1;
+    canvas.ApplyShadowOn();
+  }
+}
+
+}  // namespace
+
+void AddCollageOptions(QCommandLineParser& parser) {
+  for (const OptionSpec& spec : kOptions) {
+    QCommandLineOption option(QString::fromLatin1(spec.name), Tr(spec.description));
+    if (spec.valueName) option.setValueName(QString::fromLatin1(spec.valueName));
+    parser.addOption(option);
+  }
+}
+
+bool WantsCollageCommand(const QCommandLineParser& parser) {
+  return parser.isSet(QStringLiteral("export")) || parser.isSet(QStringLiteral("dump"));
+}
+
+std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parser,
+                                                 QString& error) {
+  CollageCommand c;
+  c.exportPath = parser.value(QStringLiteral("export"));
+  c.dumpPath = parser.value(QStringLiteral("dump"));
+  c.inputs = parser.positionalArguments();
+  c.transparent = parser.isSet(QStringLiteral("transparent"));
+  c.noBorder = parser.isSet(QStringLiteral("no-border"));
+  c.inOrder = parser.isSet(QStringLiteral("in-order"));
+  c.backgroundImage = parser.value(QStringLiteral("background-image"));
+
+  if (parser.isSet(QStringLiteral("style"))) {
+    c.style = parser.value(QStringLiteral("style")).toLower();
+    static const QStringList known = {QStringLiteral("grid"), QStringLiteral("classic"),
+                                      QStringLiteral("free"), QStringLiteral("circular"),
+                                      QStringLiteral("heart")};
+    if (!known.contains(c.style)) {
+      error = Tr("unknown style \"%1\" (grid, classic, free, circular or heart)").arg(c.style);
+      return std::nullopt;
+    }
+    if (c.style != QLatin1String("grid")) {
+      error = Tr("the %1 style is not available on the command line yet; use --style grid")
+                  .arg(c.style);
+      return std::nullopt;
+    }
+  }
+
+  const auto optionalSize = [](const QString& text) { return ParseSize(text); };
+  const auto margins = [](const QString& text) -> std::optional<std::array<int, 4>> {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4) return std::nullopt;
+    std::array<int, 4> values{};
+    for (size_t i = 0; i < 4; ++i) {
+      const std::optional<int> v = ParseInt(parts[static_cast<qsizetype>(i)], 0, 100);
+      if (!v) return std::nullopt;
+      values[i] = *v;
+    }
+    return values;
+  };
+  const auto border = [](const QString& text) -> std::optional<std::pair<int, std::optional<QRgb>>> {
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    const std::optional<int> width = ParseInt(text.left(comma), 0, 20);
+    if (!width) return std::nullopt;
+    if (comma < 0) return std::make_pair(*width, std::optional<QRgb>());
+    const std::optional<QRgb> color = ParseColor(text.mid(comma + 1));
+    if (!color) return std::nullopt;
+    return std::make_pair(*width, color);
+  };
+  const auto shadow = [](const QString& text) { return ParseOffsetAndColor(text, -30, 30); };
+  const auto seed = [](const QString& text) -> std::optional<unsigned> {
+    bool ok = false;
+    const unsigned value = text.trimmed().toUInt(&ok);
+    return ok ? std::optional<unsigned>(value) : std::nullopt;
+  };
+
+  std::pair<int, std::optional<QRgb>> borderValue{-1, std::nullopt};
+  std::pair<QPoint, std::optional<QRgb>> shadowValue{QPoint(), std::nullopt};
+  QSize customSize;
+  QRgb color = 0;
+  unsigned seedValue = 0;
+  const bool ok =
+      ReadValue(parser, "rows", error, IntIn(1, 100), c.rows) &&
+      ReadValue(parser, "cols", error, IntIn(1, 100), c.cols) &&
+      ReadValue(parser, "count", error, IntIn(0, 100), c.count) &&
+      ReadValue(parser, "preset", error, IntIn(0, kPageSizePresetCount - 1), c.preset) &&
+      ReadValue(parser, "size", error, optionalSize, customSize) &&
+      ReadValue(parser, "window", error, optionalSize, c.window) &&
+      ReadValue(parser, "spacing", error, IntIn(0, 100), c.spacing) &&
+      ReadValue(parser, "margins", error, margins, c.margins) &&
+      ReadValue(parser, "background", error, ParseColor, color) &&
+      ReadValue(parser, "pattern", error, IntIn(1, 34), c.pattern) &&
+      ReadValue(parser, "border", error, border, borderValue) &&
+      ReadValue(parser, "shadow", error, shadow, shadowValue) &&
+      ReadValue(parser, "seed", error, seed, seedValue);
+  if (!ok) return std::nullopt;
+
+  if (parser.isSet(QStringLiteral("size"))) {
+    c.customSize = customSize;
+    c.preset = kCustomPreset;
+  }
+  if (parser.isSet(QStringLiteral("background"))) c.backgroundColor = color;
+  if (parser.isSet(QStringLiteral("border"))) {
+    c.borderWidth = borderValue.first;
+    c.borderColor = borderValue.second;
+  }
+  if (parser.isSet(QStringLiteral("shadow"))) {
+    c.shadowOffset = shadowValue.first;
+    c.shadowColor = shadowValue.second;
+  }
+  if (parser.isSet(QStringLiteral("seed"))) c.seed = seedValue;
+
+  if (!c.exportPath.isEmpty()) {
+    const QString suffix = QFileInfo(c.exportPath).suffix();
+    if (!ImageFileFormatFromWord(suffix)) {
+      error = Tr("cannot write %1: unknown image format \"%2\" (use jpg, png, bmp, gif or tif)")
+                  .arg(c.exportPath, suffix);
+      return std::nullopt;
+    }
+  }
+  const int backgrounds = (c.backgroundColor ? 1 : 0) + (c.backgroundImage.isEmpty() ? 0 : 1) +
+                          (c.pattern > 0 ? 1 : 0) + (c.transparent ? 1 : 0);
+  if (backgrounds > 1) {
+    error = Tr("choose one of --background, --background-image, --pattern and --transparent");
+    return std::nullopt;
+  }
+  if (c.pattern > 0 && !QFileInfo::exists(PatternPath(c.pattern))) {
+    error = Tr("pattern %1 is not installed (%2)").arg(c.pattern).arg(PatternPath(c.pattern));
+    return std::nullopt;
+  }
+  if (!c.backgroundImage.isEmpty() && !QFileInfo(c.backgroundImage).isReadable()) {
+    error = Tr("cannot read the background image %1").arg(c.backgroundImage);
+    return std::nullopt;
+  }
+  return c;
+}
+
+int RunCollageCommand(const CollageCommand& command) {
+  Canvas canvas;
+  canvas.setAttribute(Qt::WA_DontShowOnScreen);
+  canvas.pageSizePreset = command.preset;
+  if (command.customSize.isValid()) {
+    canvas.customWidth = command.customSize.width();
+    canvas.customHeight = command.customSize.height();
+  }
+  const QSize window = command.window.isValid()
+                           ? command.window
+                           : CanvasPlacement(kDefaultViewSize, canvas.GetPageSize()).size();
+  canvas.resize(window);
+  canvas.show();
+  QCoreApplication::sendPostedEvents(&canvas);
+  ApplyPage(canvas, command);
+
+  SeedCollageRandom(command.seed.value_or(static_cast<unsigned>(QDateTime::currentSecsSinceEpoch())));
+  const QStringList photos = CollectPhotoArguments(canvas, command.inputs);
+  if (photos.isEmpty()) {
+    Warn(Tr("no photos found; the page has only empty cells"));
+  } else if (command.inOrder) {
+    canvas.DropPhotoList(photos, 0);
+  } else {
+    canvas.FillPhotos(photos);
+  }
+  QStringList unreadable;
+  for (const auto& item : canvas.CurrentPhotos()) {
+    if (!item->path.isEmpty() && !item->HasImage() && !unreadable.contains(item->path)) {
+      unreadable.append(item->path);
+      Warn(Tr("cannot read the photo %1; it is drawn as an empty cell").arg(item->path));
+    }
+  }
+
+  if (!command.dumpPath.isEmpty() && !WriteDump(canvas, command.dumpPath)) return 1;
+  if (!command.exportPath.isEmpty()) {
+    const ImageWriteResult result =
+        canvas.SaveAsImage(command.exportPath, QFileInfo(command.exportPath).suffix(), 1);
+    if (!result.ok) {
+      Warn(result.error);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace pictavo

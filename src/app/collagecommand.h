@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPoint>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class QCommandLineParser;
+
+namespace pictavo {
+
+// A collage made from the command line, without a window: the page settings, the photos and
+// what to write.
+struct CollageCommand {
+  QString exportPath;
+  QString dumpPath;  // "-" for standard output
+  QString style = QStringLiteral("grid");
+  int rows = 4;
+  int cols = 5;
+  int count = 20;
+  int preset = 0;
+  QSize customSize;
+  QSize window;  // empty: the page fitted into a 1200 x 800 view
+  int spacing = 5;
+  std::array<int, 4> margins{};
+  std::optional<QRgb> backgroundColor;
+  QString backgroundImage;
+  int pattern = 0;
+  bool transparent = false;
+  std::optional<int> borderWidth;
+  std::optional<QRgb> borderColor;
+  bool noBorder = false;
+  std::optional<QPoint> shadowOffset;
+  std::optional<QRgb> shadowColor;
+  std::optional<unsigned> seed;
+  bool inOrder = false;
+  QStringList inputs;
+};
+
+// Adds the options of the command line to `parser`.
+void AddCollageOptions(QCommandLineParser& parser);
+
+// True when the options ask for a file to be made rather than the editor to start.
+bool WantsCollageCommand(const QCommandLineParser& parser);
+
+// Reads and checks the options; on a bad value returns nothing and sets `error`.
+std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parser, QString& error);
+
+// Makes the collage and writes what was asked; reports on standard error. Returns the exit
+// code: 0 when everything asked for was written.
+int RunCollageCommand(const CollageCommand& command);
+
+}  // namespace pictavo

@@ -1,0 +1,96 @@
+#include "model/canvas.h"
+#include "platform/imageloader.h"
+#include "render/imagefilewriter.h"
+#include "render/quality.h"
+#include "render/saveddialog.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace pictavo {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Canvas", text); }
+
+}  // namespace
+
+ImageWriteResult Canvas::SaveAsImage(const QString& path, const QString& format, int quiet,
+                                     LongWork& work) {
+  exportPath = path;
+  exportFormat =
+      format.compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0 ? QStringLiteral("jpeg") : format;
+  const ImageWriteResult result = RenderToFile(work);
+  if (!quiet) {
+    if (result.ok) {
+      CSaved(exportPath, window()).exec();
+    } else {
+      QMessageBox::warning(window(), Tr("Save as image"), result.error);
+    }
+  }
+  return result;
+}
+
+ImageWriteResult Canvas::RenderToFile(LongWork& work) {
+  const std::optional<ImageFileFormat> format = ImageFileFormatFromWord(exportFormat);
+  if (!format) {
+    return {false, Tr("Cannot write %1: \"%2\" is not an image format Pictavo writes "
+                      "(use jpg, png, bmp, gif or tif).")
+                       .arg(exportPath, exportFormat)};
+  }
+  const QImage page = RenderPage(work);
+  if (page.isNull()) {
+    const QSize size = GetPageSize();
+    return {false, Tr("Cannot write %1: a page of %2 x %3 pixels is too large to render.")
+                       .arg(exportPath)
+                       .arg(size.width())
+                       .arg(size.height())};
+  }
+  ImageWriteResult result;
+  const QString path = exportPath;
+  work.Wait(QtConcurrent::run([&result, &page, &path, &format] {
+              result = WriteImageFile(page, path, *format);
+            }),
+            Tr("Writing the file"));
+  return result;
+}
+
+QImage Canvas::RenderPage(LongWork& work) {
+  const QSize size = GetPageSize();
+  if (size.isEmpty() || width() <= 0 || height() <= 0) return {};
+  QImage page(size, QImage::Format_ARGB32_Premultiplied);
+  if (page.isNull()) return {};  // more memory than can be had
+  QPainter painter(&page);
+  SetQualityHints(painter);
+  DrawExportBackground(painter, size.width(), size.height());
+  RenderItems(painter, 0, 0, double(size.width()) / width(), double(size.height()) / height(),
+              QRect(QPoint(0, 0), size), work);
+  return page;
+}
+
+void Canvas::DrawExportBackground(QPainter& painter, int pageWidth, int pageHeight) {
+  const QRect page(0, 0, pageWidth, pageHeight);
+  if (transparentBackground) {
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(page, QColor::fromRgba(0x00FFFFFF));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return;
+  }
+  if (backgroundImagePath.isEmpty()) {
+    painter.fillRect(page, QColor::fromRgba(backgroundColor));
+    return;
+  }
+  painter.fillRect(page, Qt::white);
+  if (backgroundTiled) {
+    const QImage pattern = LoadImage(backgroundImagePath);
+    if (!pattern.isNull()) painter.fillRect(page, QBrush(pattern));
+  } else {
+    // Decoded straight at the page size, from the file rather than the window-size copy.
+    const QImage stretched =
+        LoadImage(backgroundImagePath, [&page](QSize) { return page.size(); });
+    if (!stretched.isNull()) painter.drawImage(page, stretched);
+  }
+}
+
+}  // namespace pictavo

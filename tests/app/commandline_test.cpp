@@ -1,0 +1,160 @@
+#include "support/fixtures.h"
+#include "support/testregistry.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+  int exitCode = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+Run Pictavo(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(PICTAVO_BINARY), arguments);
+  process.waitForFinished(120000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+}  // namespace
+
+// The program run from the command line, without a window.
+class CommandLineTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+
+ private Q_SLOTS:
+  void dumpGivesTheGridOfTheWindow() {
+    const QString photo = fixtures::WritePhoto(dir_.path(), QStringLiteral("a.png"), 300, 200);
+    const Run run = Pictavo({QStringLiteral("--dump"), QStringLiteral("-"),
+                             QStringLiteral("--window"), QStringLiteral("500x500"),
+                             QStringLiteral("--in-order"), photo});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject model = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(model[QStringLiteral("style")].toString(), QStringLiteral("grid"));
+    QCOMPARE(model[QStringLiteral("window")][QStringLiteral("width")].toInt(), 500);
+    const QJsonArray photos = model[QStringLiteral("photos")].toArray();
+    QCOMPARE(photos.size(), 20);
+    const int lefts[] = {5, 104, 203, 302, 401};
+    for (int k = 0; k < 5; ++k) {
+      const QJsonArray frame = photos[k][QStringLiteral("frame")].toArray();
+      QCOMPARE(frame[0].toDouble(), double(lefts[k]));
+      QCOMPARE(frame[2].toDouble(), 94.0);
+      QCOMPARE(frame[3].toDouble(), 118.0);
+    }
+    QCOMPARE(photos[0][QStringLiteral("path")].toString(), photo);
+    QCOMPARE(photos[0][QStringLiteral("imageSize")].toArray(), QJsonArray({300, 200}));
+    QVERIFY(photos[1][QStringLiteral("path")].toString().isEmpty());
+  }
+
+  void exportDrawsAtThePageScale() {
+    // Cells of the 500 x 250 window are 160 x 240 at (5, 5); a 200 x 300 photo fills one
+    // uncropped, its 25-pixel marker 20 window pixels wide, so 40 on the 1000 x 500 page.
+    const QString photo = fixtures::WritePhoto(dir_.path(), QStringLiteral("tall.png"), 200, 300);
+    const QString out = dir_.filePath(QStringLiteral("page.png"));
+    const Run run = Pictavo({QStringLiteral("--export"), out, QStringLiteral("--size"),
+                             QStringLiteral("1000x500"), QStringLiteral("--window"),
+                             QStringLiteral("500x250"), QStringLiteral("--rows"),
+                             QStringLiteral("1"), QStringLiteral("--cols"), QStringLiteral("3"),
+                             QStringLiteral("--in-order"), photo});
+    QCOMPARE(run.exitCode, 0);
+    const QImage page(out);
+    QCOMPARE(page.size(), QSize(1000, 500));
+    QCOMPARE(page.pixel(7, 7), 0xFFFFFFFFu);
+    QVERIFY(fixtures::ColorNear(page.pixel(12, 12), 0xFFFF0000, 40));
+    QVERIFY(fixtures::ColorNear(page.pixel(47, 47), 0xFFFF0000, 40));
+    QVERIFY(!fixtures::ColorNear(page.pixel(53, 53), 0xFFFF0000, 40));
+    QCOMPARE(page.pixel(400, 250), 0xFFFFFFFFu);  // an empty cell leaves the page white
+  }
+
+  void folderPhotosComeInNameOrder() {
+    const QString photos = dir_.filePath(QStringLiteral("order"));
+    QVERIFY(QDir().mkpath(photos));
+    for (const char* name : {"b.jpg", "a.png", "c.bmp"}) {
+      fixtures::WritePhoto(photos, QString::fromLatin1(name), 40, 30);
+    }
+    fixtures::WriteTextFile(photos, QStringLiteral("notes.txt"));
+    const Run run = Pictavo({QStringLiteral("--dump"), QStringLiteral("-"),
+                             QStringLiteral("--in-order"), photos});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray items =
+        QJsonDocument::fromJson(run.out).object()[QStringLiteral("photos")].toArray();
+    QStringList names;
+    for (int k = 0; k < 4; ++k) {
+      names.append(items[k][QStringLiteral("path")].toString().section(QLatin1Char('/'), -1));
+    }
+    QCOMPARE(names, QStringList({"a.png", "b.jpg", "c.bmp", ""}));
+  }
+
+  void fillUsesEveryPhotoWithAFixedSeed() {
+    const QString photos = dir_.filePath(QStringLiteral("fill"));
+    QVERIFY(QDir().mkpath(photos));
+    for (int i = 0; i < 3; ++i) {
+      fixtures::WritePhoto(photos, QStringLiteral("p%1.png").arg(i), 60 + i, 40);
+    }
+    const QStringList args = {QStringLiteral("--dump"), QStringLiteral("-"),
+                              QStringLiteral("--seed"), QStringLiteral("7"),
+                              QStringLiteral("--window"), QStringLiteral("500x500"), photos};
+    const Run first = Pictavo(args);
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(Pictavo(args).out, first.out);  // the same seed gives the same page
+    const QJsonArray items = QJsonDocument::fromJson(first.out).object()[QStringLiteral("photos")].toArray();
+    // The one exchange of three photos swaps the first two.
+    QVERIFY(items[0][QStringLiteral("path")].toString().endsWith(QLatin1String("p1.png")));
+    QVERIFY(items[1][QStringLiteral("path")].toString().endsWith(QLatin1String("p0.png")));
+    QVERIFY(items[2][QStringLiteral("path")].toString().endsWith(QLatin1String("p2.png")));
+    for (const QJsonValue& item : items) QVERIFY(!item[QStringLiteral("path")].toString().isEmpty());
+  }
+
+  void problemsAreReported_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << QStringList{"--export", "x.png", "--frobnicate"} << 2
+                                    << "frobnicate";
+    QTest::newRow("rows out of range") << QStringList{"--export", "x.png", "--rows", "0"} << 2
+                                       << "--rows";
+    QTest::newRow("not a number") << QStringList{"--dump", "-", "--spacing", "five"} << 2
+                                  << "--spacing";
+    QTest::newRow("bad size") << QStringList{"--dump", "-", "--size", "100x"} << 2 << "--size";
+    QTest::newRow("unknown extension") << QStringList{"--export", "page.xyz"} << 2 << "xyz";
+    QTest::newRow("style not there yet") << QStringList{"--dump", "-", "--style", "heart"} << 2
+                                         << "heart";
+    QTest::newRow("unwritable folder") << QStringList{"--export", "/nonexistent/dir/p.png"} << 1
+                                       << "/nonexistent/dir/p.png";
+  }
+  void problemsAreReported() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const Run run = Pictavo(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+  }
+
+  void missingPhotosAreWarningsAndThePageIsStillWritten() {
+    const QString out = dir_.filePath(QStringLiteral("empty.png"));
+    const QString broken = fixtures::WriteTextFile(dir_.path(), QStringLiteral("broken.jpg"));
+    const Run run = Pictavo({QStringLiteral("--export"), out, QStringLiteral("--in-order"),
+                             QStringLiteral("--size"), QStringLiteral("300x200"), broken,
+                             dir_.filePath(QStringLiteral("nothing-here.jpg"))});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.contains("broken.jpg"));
+    QVERIFY(run.err.contains("nothing-here.jpg"));
+    QCOMPARE(QImageReader(out).size(), QSize(300, 200));
+  }
+};
+
+PICTAVO_TEST(CommandLineTest);
+#include "commandline_test.moc"
