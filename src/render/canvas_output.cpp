@@ -4,43 +4,69 @@
 #include "render/quality.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pictavo {
 namespace {
 
+// One file to decode at one size; items that show the same photo at the same size share it.
 struct PhotoRead {
   QString path;
   QSize covered;  // output pixels the whole photo spans
+  qint64 bytes = 0;
   QImage photo;
 };
 
 // Reads the photo file of every item at the resolution it covers on the output, all files at
-// once on the worker threads.
-std::vector<PhotoRead> ReadPhotosForOutput(const PhotoList& items, double scaleX, double scaleY,
-                                           LongWork& work) {
-  std::vector<PhotoRead> reads(items.size());
+// once on the worker threads, the largest first so that no big file is left to finish alone.
+// Returns the photo of each item (null for an item without one).
+std::vector<QImage> ReadPhotosForOutput(const PhotoList& items, double scaleX, double scaleY,
+                                        LongWork& work) {
+  std::vector<PhotoRead> reads;
+  std::vector<int> readOfItem(items.size(), -1);
+  QHash<QString, int> readByKey;
   for (size_t i = 0; i < items.size(); ++i) {
     const CImgRect& item = *items[i];
     if (!item.image) continue;
-    reads[i].path = item.path;
-    reads[i].covered =
-        QSize(static_cast<int>(std::ceil(item.imageRect.width * std::abs(scaleX))),
-              static_cast<int>(std::ceil(item.imageRect.height * std::abs(scaleY))));
+    const QFileInfo file(item.path);
+    const QSize covered(static_cast<int>(std::ceil(item.imageRect.width * std::abs(scaleX))),
+                        static_cast<int>(std::ceil(item.imageRect.height * std::abs(scaleY))));
+    const QString key = QStringLiteral("%1|%2x%3")
+                            .arg(file.canonicalFilePath())
+                            .arg(covered.width())
+                            .arg(covered.height());
+    auto found = readByKey.constFind(key);
+    if (found == readByKey.constEnd()) {
+      found = readByKey.insert(key, static_cast<int>(reads.size()));
+      reads.push_back({item.path, covered, file.size(), QImage()});
+    }
+    readOfItem[i] = *found;
   }
-  work.Wait(QtConcurrent::map(reads,
-                              [](PhotoRead& read) {
-                                if (read.path.isEmpty()) return;
-                                const QSize covered = read.covered;
-                                read.photo = LoadImage(read.path, [covered](QSize fileSize) {
+
+  std::vector<PhotoRead*> largestFirst;
+  for (PhotoRead& read : reads) largestFirst.push_back(&read);
+  std::stable_sort(largestFirst.begin(), largestFirst.end(),
+                   [](const PhotoRead* a, const PhotoRead* b) { return a->bytes > b->bytes; });
+  work.Wait(QtConcurrent::map(largestFirst,
+                              [](PhotoRead* read) {
+                                const QSize covered = read->covered;
+                                read->photo = LoadImage(read->path, [covered](QSize fileSize) {
                                   return OutputDecodeSize(fileSize, covered);
                                 });
                               }),
             QCoreApplication::translate("Canvas", "Reading the photos"));
-  return reads;
+
+  std::vector<QImage> photos(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (readOfItem[i] >= 0) photos[i] = reads[static_cast<size_t>(readOfItem[i])].photo;
+  }
+  return photos;
 }
 
 }  // namespace
@@ -50,7 +76,8 @@ void Canvas::RenderItems(QPainter& painter, int originX, int originY, double sca
   Q_UNUSED(textClip);  // the clip rectangle of the text items
   // Read first: a repaint of the window while waiting resets the shared drawing parameters.
   const PhotoList& items = CurrentPhotos();
-  const std::vector<PhotoRead> reads = ReadPhotosForOutput(items, scaleX, scaleY, work);
+  const size_t readCount = items.size();
+  const std::vector<QImage> photos = ReadPhotosForOutput(items, scaleX, scaleY, work);
 
   CImgRect::s_offsetX = originX;
   CImgRect::s_offsetY = originY;
@@ -61,9 +88,8 @@ void Canvas::RenderItems(QPainter& painter, int originX, int originY, double sca
   CImgRect::s_borderWidth = style == CollageStyle::Free ? borderWidth : 0;
   SetQualityHints(painter);
   for (size_t i = 0; i < items.size(); ++i) {
-    const bool read = i < reads.size() && reads[i].path == items[i]->path;
     items[i]->DrawShadow(painter, shadowColor);
-    items[i]->DrawFull(painter, borderColor, read ? reads[i].photo : QImage());
+    items[i]->DrawFull(painter, borderColor, i < readCount ? photos[i] : QImage());
   }
 }
 
