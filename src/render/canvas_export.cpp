@@ -14,6 +14,9 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("Canvas", text); }
 
+// The largest page rendered: 1 GiB of pixels (about 16000 x 16000).
+constexpr qint64 kMaxPageBytes = qint64(1) << 30;
+
 }  // namespace
 
 ImageWriteResult Canvas::SaveAsImage(const QString& path, const QString& format, int quiet,
@@ -59,6 +62,7 @@ ImageWriteResult Canvas::RenderToFile(LongWork& work) {
 QImage Canvas::RenderPage(LongWork& work) {
   const QSize size = GetPageSize();
   if (size.isEmpty() || width() <= 0 || height() <= 0) return {};
+  if (qint64(size.width()) * size.height() * 4 > kMaxPageBytes) return {};
   QImage page(size, QImage::Format_ARGB32_Premultiplied);
   if (page.isNull()) return {};  // more memory than can be had
   QPainter painter(&page);
