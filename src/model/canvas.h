@@ -3,10 +3,12 @@
 #include "model/collagestyle.h"
 #include "model/geometry.h"
 #include "model/imgrect.h"
+#include "model/mulitrect.h"
 #include "render/imagefilewriter.h"
 #include "render/longwork.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -19,6 +21,14 @@
 namespace pictavo {
 
 using PhotoList = std::vector<std::unique_ptr<CImgRect>>;
+
+// A random square frame of the Free layout and its tilt.
+struct FreeFrame {
+  int x = 0;
+  int y = 0;
+  double side = 0;
+  int angle = 0;
+};
 
 // A photo carried from the style being left to the style being entered.
 struct SavedPhoto {
@@ -56,6 +66,28 @@ class Canvas : public QWidget {
   PhotoList& PhotosOf(CollageStyle of);
   PhotoList& CurrentPhotos() { return PhotosOf(style); }
   const PhotoList& CurrentPhotos() const { return const_cast<Canvas*>(this)->PhotosOf(style); }
+
+  // Classic layout (model/canvas_classic.cpp) and its cell operations
+  // (model/canvas_classiccells.cpp).
+  void LayoutClassic(LayoutMode mode);
+  void BuildSplitTree(CMulitRect* node, int count);
+  int CompactSplitNodes();
+  void SplitCell(QPoint point, int orientation);
+  void MergeCell(QPoint point);
+  void RemoveClassicPhoto(int index);
+
+  // Free layout and shapes (model/canvas_free.cpp, model/canvas_freeshapes.cpp).
+  void LayoutFree(LayoutMode mode);
+  FreeFrame RandomFreeFrame() const;
+  void ScatterFree();
+  void RescaleFree();
+  void ArrangeCircle();
+  void PlaceRing(int firstItem, int ring, int count);
+  void ArrangeHeart();
+  void DistributeHeartCircle(int circle, int firstItem, int count);
+  void PlaceHeartRing(int ring, int firstItem, int count, int circle);
+  FloatRect HeartSlot(int circle, double radius, double angle) const;
+  void PlaceHeartTip(int firstItem, int count);
 
   // Photo assignment (model/canvas_drop.cpp).
   void OnPhotosDropped(const QString& text, int replaceWhenFull);
@@ -129,6 +161,18 @@ class Canvas : public QWidget {
   EdgeRect freeArea;
   int dragOverState = 0;
   int dropTargetIndex = -1;
+  // Free and Circular shape parameters.
+  int circleCenterX = 0;
+  int circleCenterY = 0;
+  double circleRadius = 0;
+  double slotSize = 0;
+  int ringCount = 0;
+  // Heart shape parameters.
+  QPoint heartLeftCenter;
+  QPoint heartRightCenter;
+  QPoint heartLowerCenter;
+  double heartRadius = 0;
+  double heartSlotSize = 0;
   int heartShape = 0;
   int circularShape = 0;
 
@@ -140,6 +184,10 @@ class Canvas : public QWidget {
   int textDragCache = 0;
   int refitPending = 0;
 
+  // The Classic split tree: the canvas owns every node; the nodes link to each other and to
+  // their photos without owning them.
+  CMulitRect* splitRoot = nullptr;
+  std::vector<std::unique_ptr<CMulitRect>> splitNodes;
   PhotoList classicPhotos;
   EdgeRect gridArea;
   EdgeRect classicArea;

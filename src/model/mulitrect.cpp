@@ -1,0 +1,9 @@
+#include "model/mulitrect.h"
+
+namespace pictavo {
+
+CMulitRect::CMulitRect(const EdgeRect& nodeRect, int nodeGap) : rect(nodeRect), gap(nodeGap) {}
+
+CMulitRect::~CMulitRect() = default;
+
+}  // namespace pictavo
