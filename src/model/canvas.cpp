@@ -70,6 +70,10 @@ bool Canvas::event(QEvent* event) {
     OnRefitAll();
     return true;
   }
+  if (event->type() == WM_PHOTOS_DROPPED) {
+    OnPhotosDropped(static_cast<PhotosDroppedEvent*>(event)->text, 1);
+    return true;
+  }
   return QWidget::event(event);
 }
 

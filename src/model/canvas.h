@@ -22,6 +22,9 @@ namespace pictavo {
 
 using PhotoList = std::vector<std::unique_ptr<CImgRect>>;
 
+// How "Move to Front" and its siblings move the selected Free photo in the stack.
+enum class StackOperation : int { ToTop = 1, OneUp = 2, OneDown = 3, ToBottom = 4 };
+
 // A random square frame of the Free layout and its tilt.
 struct FreeFrame {
   int x = 0;
@@ -89,13 +92,19 @@ class Canvas : public QWidget {
   FloatRect HeartSlot(int circle, double radius, double angle) const;
   void PlaceHeartTip(int firstItem, int count);
 
+  // Stacking order of the Free photos and the Grid's shuffle (model/canvas_stack.cpp).
+  void ChangeStackOrder(StackOperation operation);
+  void ShuffleGrid();
+
   // Photo assignment (model/canvas_drop.cpp).
   void OnPhotosDropped(const QString& text, int replaceWhenFull);
   // Puts photos into the empty items in order; when none is empty and replaceWhenFull is set,
   // the first photo replaces the one of the drop target.
   void DropPhotoList(const QStringList& paths, int replaceWhenFull);
-  // "Fill" (model/canvas_fill.cpp): a photo from `paths` for every item.
-  void FillPhotos(QStringList paths);
+  // "Fill" (model/canvas_fill.cpp): the photo each item gets, drawn from `paths`, and the whole
+  // command done at once (the editor places the photos as they are decoded instead).
+  QStringList DealFillPhotos(QStringList paths);
+  void FillPhotos(const QStringList& paths);
 
   // Rendering (render/canvas_paint.cpp, render/canvas_output.cpp).
   void PaintScreen(QPainter& painter);

@@ -13,4 +13,21 @@ int CollageRand();
 // CollageRand() / 32768: a value in [0, 1).
 double CollageUniform();
 
+// The partial shuffle of Fill and of the Grid's Shuffle over positions 0 .. size - 1: about
+// 0.6 x size exchanges, each of a random position of the first half with one of the second;
+// the last position never moves. `exchange` swaps two positions.
+template <typename Exchange>
+void PartialShuffle(int size, Exchange exchange) {
+  const int last = size - 1;
+  if (last < 0) return;
+  const int half = last / 2;
+  const int upper = last - half;
+  const int swaps = static_cast<int>(last * 0.6);
+  for (int s = 0; s < swaps; ++s) {
+    const int d = static_cast<int>(CollageUniform() * half);
+    const int e = static_cast<int>(CollageUniform() * upper + half);
+    if (d != e) exchange(d, e);
+  }
+}
+
 }  // namespace pictavo

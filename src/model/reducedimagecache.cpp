@@ -12,7 +12,7 @@ ReducedImageCache& ReducedImageCache::Instance() {
   return cache;
 }
 
-SharedImage ReducedImageCache::Lookup(const QString& path) const {
+SharedImage ReducedImageCache::Find(const QString& path) const {
   const auto it = entries_.constFind(path);
   if (it == entries_.constEnd()) return nullptr;
   const QFileInfo info(path);
@@ -36,7 +36,7 @@ void ReducedImageCache::DropExpired() {
 }
 
 SharedImage ReducedImageCache::Acquire(const QString& path) {
-  if (SharedImage cached = Lookup(path)) return cached;
+  if (SharedImage cached = Find(path)) return cached;
   return Store(path, LoadReducedImage(path));
 }
 
@@ -47,7 +47,7 @@ std::vector<SharedImage> ReducedImageCache::Prefetch(const QStringList& paths) {
   for (const QString& path : paths) {
     if (seen.contains(path)) continue;
     seen.insert(path);
-    if (SharedImage cached = Lookup(path)) {
+    if (SharedImage cached = Find(path)) {
       held.push_back(std::move(cached));
     } else {
       missing.append(path);

@@ -29,6 +29,12 @@ class ReducedImageCache {
   // caller keeps them alive while it hands them out with Acquire.
   std::vector<SharedImage> Prefetch(const QStringList& paths);
 
+  // The live reduced image of `path`, or null; never decodes.
+  SharedImage Find(const QString& path) const;
+
+  // Keeps a reduced image decoded elsewhere and hands it out; null for a null image.
+  SharedImage Adopt(const QString& path, QImage image) { return Store(path, std::move(image)); }
+
  private:
   struct Entry {
     std::weak_ptr<const QImage> image;
@@ -36,7 +42,6 @@ class ReducedImageCache {
     qint64 size = -1;
   };
 
-  SharedImage Lookup(const QString& path) const;
   SharedImage Store(const QString& path, QImage image);
   void DropExpired();
 

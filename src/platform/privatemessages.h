@@ -1,12 +1,25 @@
 #pragma once
 
 #include <QEvent>
+#include <QString>
+
+#include <utility>
 
 namespace pictavo {
 
 // The program's private window messages, as event types that keep the message numbers.
 // Sending one (QCoreApplication::sendEvent) runs it at once; posting it (postEvent) runs it
 // after the events already queued, as a posted window message would.
+inline constexpr QEvent::Type WM_PHOTOS_DROPPED = static_cast<QEvent::Type>(3037);
 inline constexpr QEvent::Type WM_CANVAS_REFIT = static_cast<QEvent::Type>(3038);
+
+// Photos arriving on the canvas in one of the path-list text forms, posted by a drop.
+class PhotosDroppedEvent : public QEvent {
+ public:
+  explicit PhotosDroppedEvent(QString droppedText)
+      : QEvent(WM_PHOTOS_DROPPED), text(std::move(droppedText)) {}
+
+  const QString text;
+};
 
 }  // namespace pictavo

@@ -18,6 +18,8 @@ class CPictavoView : public QWidget {
   void FitCanvas();
   // "Save as image": asks for a file name and writes the page there.
   void OnButtonSave();
+  // "Fill": a photo of `photoList` for every item of the current style.
+  void OnButtonSendphoto(const QStringList& photoList);
 
   int transparentChecked = 0;
 

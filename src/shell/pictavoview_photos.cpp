@@ -1,0 +1,41 @@
+#include "model/reducedimagestream.h"
+#include "shell/pictavoview.h"
+#include "shell/waitdialog.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+namespace pictavo {
+
+// "Fill": every item gets a photo of the list. The photos are decoded on the worker threads
+// in the order they are dealt and put into their items as they arrive, so the window keeps
+// painting and the wait window's bar moves; the page is the same as a Fill done at once.
+void CPictavoView::OnButtonSendphoto(const QStringList& photoList) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  CWaitDlg wait(this);
+  wait.show();
+  canvas_.selectedIndex = -1;
+
+  const QStringList dealt = canvas_.DealFillPhotos(photoList);
+  if (!dealt.isEmpty()) {
+    PhotoList& items = canvas_.CurrentPhotos();
+    const auto count = static_cast<double>(dealt.size());
+    QEventLoop loop;
+    ReducedImageStream stream(dealt, [&](qsizetype i, const QString& path, const SharedImage& image) {
+      wait.SetPosition(static_cast<int>(static_cast<double>(i) / count * 100));
+      CImgRect& item = *items[static_cast<size_t>(i)];
+      item.imageAngle = 0;
+      item.SetLoadedImage(path, image);
+      const EdgeRect bounds = item.GetBounds();
+      canvas_.update(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+    });
+    connect(&stream, &ReducedImageStream::Finished, &loop, &QEventLoop::quit);
+    // The user waits for the photos: input is held back, painting goes on.
+    if (!stream.IsFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    canvas_.update();
+  }
+  wait.SetPosition(100);
+  QApplication::restoreOverrideCursor();
+}
+
+}  // namespace pictavo
