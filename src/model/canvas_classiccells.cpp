@@ -1,0 +1,80 @@
+#include "model/canvas.h"
+
+#include <QRect>
+
+#include <cstdlib>
+
+namespace pictavo {
+namespace {
+
+// The leaf whose rectangle holds `point`, looked for from the last node back (the leaves
+// follow the inner nodes after every compaction); null when there is none.
+CMulitRect* LeafAt(const SplitNodeList& nodes, QPoint point) {
+  for (auto node = nodes.rbegin(); node != nodes.rend() && !(*node)->isSplit; ++node) {
+    const EdgeRect& r = (*node)->rect;
+    if (r.left <= point.x() && point.x() < r.right && r.top <= point.y() && point.y() < r.bottom) {
+      return node->get();
+    }
+  }
+  return nullptr;
+}
+
+// Repaints `area` with the room the photos' shadows may take around it.
+void RepaintAround(Canvas& canvas, const EdgeRect& area) {
+  const int dx = std::abs(canvas.shadowOffsetX);
+  const int dy = std::abs(canvas.shadowOffsetY);
+  canvas.update(QRect(area.left, area.top, area.Width(), area.Height()).adjusted(-dx, -dy, dx, dy));
+}
+
+}  // namespace
+
+void Canvas::SplitCell(QPoint point, int orientation) {
+  if (orientation != kHorizontalCut && orientation != kVerticalCut) return;
+  CMulitRect* leaf = LeafAt(splitNodes, point);
+  if (!leaf) return;
+  // The photo stays in the top or left part; the other part is a new empty cell.
+  leaf->Cut(orientation, splitNodes);
+  if (leaf->first->photo) leaf->first->photo->Refit();
+  auto cell = std::make_unique<CImgRect>();
+  cell->isCell = 1;
+  cell->index = static_cast<int>(classicPhotos.size());
+  leaf->second->ShowPhoto(cell.get());
+  classicPhotos.push_back(std::move(cell));
+  CompactSplitNodes();
+  ++photoCount;
+  RepaintAround(*this, leaf->rect);
+}
+
+void Canvas::MergeCell(QPoint point) {
+  CMulitRect* leaf = LeafAt(splitNodes, point);
+  // The only cell of the page has nothing to merge with and stays.
+  if (!leaf || !leaf->parent) return;
+  CMulitRect& parent = *leaf->parent;
+  CMulitRect& sibling = leaf == parent.first ? *parent.second : *parent.first;
+  const int removed = leaf->photo ? leaf->photo->index : -1;
+  // The sibling's cell, or its whole subtree, takes the parent's rectangle.
+  leaf->photo = nullptr;
+  leaf->discarded = true;
+  sibling.discarded = true;
+  parent.PromoteChild(sibling);
+  parent.RefitLeaves();
+  CompactSplitNodes();
+  RemoveClassicPhoto(removed);
+  --photoCount;
+  RepaintAround(*this, parent.rect);
+}
+
+void Canvas::RemoveClassicPhoto(int index) {
+  if (index < 0 || index >= static_cast<int>(classicPhotos.size())) return;
+  classicPhotos.erase(classicPhotos.begin() + index);
+  for (size_t k = static_cast<size_t>(index); k < classicPhotos.size(); ++k) {
+    classicPhotos[k]->index = static_cast<int>(k);
+  }
+  if (selectedIndex == index) {
+    selectedIndex = -1;
+  } else if (selectedIndex > index) {
+    --selectedIndex;
+  }
+}
+
+}  // namespace pictavo
