@@ -9,7 +9,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -147,12 +146,28 @@ void ApplyPage(Canvas& canvas, const CollageCommand& command) {
   canvas.marginTop = command.margins[1];
   canvas.marginRight = command.margins[2];
   canvas.marginBottom = command.margins[3];
-  canvas.gridRows = command.rows;
-  canvas.gridCols = command.cols;
-  canvas.LayoutGrid(LayoutMode::CountChanged);
-  canvas.refitPending = 1;
-  canvas.LayoutGrid(LayoutMode::Relayout);
-  QCoreApplication::sendPostedEvents(&canvas);
+  if (command.style == QLatin1String("grid")) {
+    canvas.gridRows = command.rows;
+    canvas.gridCols = command.cols;
+    canvas.LayoutGrid(LayoutMode::CountChanged);
+    canvas.refitPending = 1;
+    canvas.LayoutGrid(LayoutMode::Relayout);
+    QCoreApplication::sendPostedEvents(&canvas);
+  } else {
+    // As the style buttons do: leave the Grid, then build the new style's items.
+    canvas.LeaveStyle(canvas.style);
+    canvas.gridRows = canvas.gridCols = -1;
+    canvas.photoCount = command.count;
+    if (command.style == QLatin1String("classic")) {
+      canvas.style = CollageStyle::Classic;
+      canvas.LayoutClassic(LayoutMode::Build);
+    } else {
+      canvas.circularShape = command.style == QLatin1String("circular") ? 1 : 0;
+      canvas.heartShape = command.style == QLatin1String("heart") ? 1 : 0;
+      canvas.style = CollageStyle::Free;
+      canvas.LayoutFree(LayoutMode::Build);
+    }
+  }
 
   if (command.transparent) canvas.transparentBackground = 1;
   if (command.backgroundColor) canvas.SetBackgroundColor(*command.backgroundColor);
@@ -207,11 +222,6 @@ std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parse
                                       QStringLiteral("heart")};
     if (!known.contains(c.style)) {
       error = Tr("unknown style \"%1\" (grid, classic, free, circular or heart)").arg(c.style);
-      return std::nullopt;
-    }
-    if (c.style != QLatin1String("grid")) {
-      error = Tr("the %1 style is not available on the command line yet; use --style grid")
-                  .arg(c.style);
       return std::nullopt;
     }
   }
@@ -319,9 +329,12 @@ int RunCollageCommand(const CollageCommand& command) {
   canvas.resize(window);
   canvas.show();
   QCoreApplication::sendPostedEvents(&canvas);
+  if (command.seed) {
+    FixCollageSeed(*command.seed);
+  } else {
+    SeedCollageRandomFromClock();
+  }
   ApplyPage(canvas, command);
-
-  SeedCollageRandom(command.seed.value_or(static_cast<unsigned>(QDateTime::currentSecsSinceEpoch())));
   const QStringList photos = CollectPhotoArguments(canvas, command.inputs);
   if (photos.isEmpty()) {
     Warn(Tr("no photos found; the page has only empty cells"));

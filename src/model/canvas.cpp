@@ -88,7 +88,11 @@ void Canvas::resizeEvent(QResizeEvent* event) {
       LayoutGrid(LayoutMode::Relayout);
       break;
     case CollageStyle::Classic:
+      LayoutClassic(LayoutMode::Relayout);
+      break;
     case CollageStyle::Free:
+      LayoutFree(LayoutMode::Relayout);
+      break;
     case CollageStyle::None:
       break;
   }

@@ -95,6 +95,8 @@ class Canvas : public QWidget {
   // Stacking order of the Free photos and the Grid's shuffle (model/canvas_stack.cpp).
   void ChangeStackOrder(StackOperation operation);
   void ShuffleGrid();
+  // "Delete" (model/canvas_delete.cpp): removes the selected Free photo.
+  void DeleteSelectedPhoto();
 
   // Photo assignment (model/canvas_drop.cpp).
   void OnPhotosDropped(const QString& text, int replaceWhenFull);

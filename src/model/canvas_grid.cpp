@@ -12,6 +12,8 @@ void Canvas::LayoutGrid(LayoutMode mode) {
   switch (mode) {
     case LayoutMode::Build: {
       if (!gridPhotos.empty()) {
+        // The window may have changed while another style was shown: crop to the new cells.
+        if (!(gridArea == ContentArea())) refitPending = 1;
         RestoreCarriedPhotos(CollageStyle::Grid);
         LayoutGrid(LayoutMode::Relayout);
         return;

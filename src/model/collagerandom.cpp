@@ -1,13 +1,26 @@
 #include "model/collagerandom.h"
 
+#include <ctime>
+#include <optional>
+
 namespace pictavo {
 namespace {
 
 unsigned long g_next = 1;
+std::optional<unsigned> g_fixedSeed;
 
 }  // namespace
 
 void SeedCollageRandom(unsigned seed) { g_next = seed; }
+
+void SeedCollageRandomFromClock() {
+  SeedCollageRandom(g_fixedSeed.value_or(static_cast<unsigned>(std::time(nullptr))));
+}
+
+void FixCollageSeed(unsigned seed) {
+  g_fixedSeed = seed;
+  SeedCollageRandom(seed);
+}
 
 // The portable generator given as the example in the C standard.
 int CollageRand() {

@@ -8,6 +8,11 @@ namespace pictavo {
 inline constexpr int kCollageRandMax = 32767;
 
 void SeedCollageRandom(unsigned seed);
+
+// Seeds from the clock, as a new Classic or Free layout does; with a fixed seed (the command
+// line's --seed) every such layout starts from that seed instead, so pages can be reproduced.
+void SeedCollageRandomFromClock();
+void FixCollageSeed(unsigned seed);
 int CollageRand();
 
 // CollageRand() / 32768: a value in [0, 1).

@@ -43,13 +43,48 @@ QJsonObject PhotoToJson(const CImgRect& item) {
   };
 }
 
+QJsonArray Rect(const EdgeRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// The Classic split tree, one object per node in the canvas's node order.
+QJsonArray TreeToJson(const Canvas& canvas) {
+  QJsonArray nodes;
+  for (const auto& node : canvas.splitNodes) {
+    nodes.append(QJsonObject{
+        {QStringLiteral("rect"), Rect(node->rect)},
+        {QStringLiteral("isSplit"), node->isSplit},
+        {QStringLiteral("orientation"), node->orientation},
+        {QStringLiteral("ratio"), node->ratio},
+        {QStringLiteral("gap"), node->gap},
+        {QStringLiteral("halfGap"), node->halfGap},
+        {QStringLiteral("photo"), node->photo ? node->photo->index : -1},
+    });
+  }
+  return nodes;
+}
+
+QJsonArray Point(const QPoint& p) { return {p.x(), p.y()}; }
+
+QJsonObject ShapeParamsToJson(const Canvas& canvas) {
+  return {
+      {QStringLiteral("circleCenter"), QJsonArray{canvas.circleCenterX, canvas.circleCenterY}},
+      {QStringLiteral("circleRadius"), canvas.circleRadius},
+      {QStringLiteral("slotSize"), canvas.slotSize},
+      {QStringLiteral("ringCount"), canvas.ringCount},
+      {QStringLiteral("heartCenters"),
+       QJsonArray{Point(canvas.heartLeftCenter), Point(canvas.heartRightCenter),
+                  Point(canvas.heartLowerCenter)}},
+      {QStringLiteral("heartRadius"), canvas.heartRadius},
+      {QStringLiteral("heartSlotSize"), canvas.heartSlotSize},
+  };
+}
+
 }  // namespace
 
 QJsonObject CollageToJson(const Canvas& canvas) {
   const QSize page = canvas.GetPageSize();
   QJsonArray photos;
   for (const auto& item : canvas.CurrentPhotos()) photos.append(PhotoToJson(*item));
-  return {
+  QJsonObject model{
       {QStringLiteral("page"),
        QJsonObject{{QStringLiteral("width"), page.width()}, {QStringLiteral("height"), page.height()}}},
       {QStringLiteral("window"), QJsonObject{{QStringLiteral("width"), canvas.width()},
@@ -65,6 +100,11 @@ QJsonObject CollageToJson(const Canvas& canvas) {
       {QStringLiteral("photos"), photos},
       {QStringLiteral("texts"), QJsonArray()},
   };
+  if (canvas.style == CollageStyle::Classic) model.insert(QStringLiteral("tree"), TreeToJson(canvas));
+  if (canvas.style == CollageStyle::Free && (canvas.circularShape || canvas.heartShape)) {
+    model.insert(QStringLiteral("shapeParams"), ShapeParamsToJson(canvas));
+  }
+  return model;
 }
 
 }  // namespace pictavo

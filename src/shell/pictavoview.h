@@ -20,6 +20,11 @@ class CPictavoView : public QWidget {
   void OnButtonSave();
   // "Fill": a photo of `photoList` for every item of the current style.
   void OnButtonSendphoto(const QStringList& photoList);
+  void OnButtonShuffle();
+  void OnButtonAdd();
+
+  // The most photos of the Classic and Free styles ("Num:").
+  static constexpr int kMaxPhotoCount = 100;
 
   int transparentChecked = 0;
 

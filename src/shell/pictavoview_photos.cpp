@@ -38,4 +38,33 @@ void CPictavoView::OnButtonSendphoto(const QStringList& photoList) {
   QApplication::restoreOverrideCursor();
 }
 
+// "Shuffle": the same photos in a new arrangement of the current style.
+void CPictavoView::OnButtonShuffle() {
+  canvas_.selectedIndex = -1;
+  switch (canvas_.style) {
+    case CollageStyle::Free:
+      if (canvas_.heartShape || canvas_.circularShape) {
+        canvas_.LayoutFree(LayoutMode::Reshape);
+      } else {
+        canvas_.ScatterFree();
+      }
+      break;
+    case CollageStyle::Grid:
+      canvas_.ShuffleGrid();
+      break;
+    case CollageStyle::Classic:
+      canvas_.LayoutClassic(LayoutMode::CountChanged);
+      break;
+    case CollageStyle::None:
+      break;
+  }
+}
+
+// "Add": one more Free photo frame, as raising the Free count by one does.
+void CPictavoView::OnButtonAdd() {
+  if (canvas_.style != CollageStyle::Free || canvas_.photoCount >= kMaxPhotoCount) return;
+  canvas_.photoCount += 1;
+  canvas_.LayoutFree(LayoutMode::CountChanged);
+}
+
 }  // namespace pictavo

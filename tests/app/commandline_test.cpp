@@ -117,6 +117,56 @@ class CommandLineTest : public QObject {
     for (const QJsonValue& item : items) QVERIFY(!item[QStringLiteral("path")].toString().isEmpty());
   }
 
+  void everyStyleIsReproducibleWithASeed_data() {
+    QTest::addColumn<QString>("style");
+    QTest::newRow("classic") << "classic";
+    QTest::newRow("free") << "free";
+    QTest::newRow("circular") << "circular";
+    QTest::newRow("heart") << "heart";
+  }
+  void everyStyleIsReproducibleWithASeed() {
+    QFETCH(QString, style);
+    const QString photo = fixtures::WritePhoto(dir_.path(), QStringLiteral("s.png"), 90, 60);
+    const QStringList args = {QStringLiteral("--dump"), QStringLiteral("-"), QStringLiteral("--style"),
+                              style, QStringLiteral("--count"), QStringLiteral("20"),
+                              QStringLiteral("--window"), QStringLiteral("500x500"),
+                              QStringLiteral("--seed"), QStringLiteral("9"), photo};
+    const Run first = Pictavo(args);
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(Pictavo(args).out, first.out);
+    const QJsonObject model = QJsonDocument::fromJson(first.out).object();
+    QCOMPARE(model[QStringLiteral("photoCount")].toInt(), 20);
+    QCOMPARE(model[QStringLiteral("photos")].toArray().size(), 20);
+    QCOMPARE(model[QStringLiteral("shape")].toString(),
+             style == QLatin1String("classic") || style == QLatin1String("free") ? QStringLiteral("none") : style);
+  }
+
+  void dumpGivesTheTreeAndTheShapeParameters() {
+    const auto dump = [](const QString& style) {
+      return QJsonDocument::fromJson(
+                 Pictavo({QStringLiteral("--dump"), QStringLiteral("-"), QStringLiteral("--style"),
+                          style, QStringLiteral("--window"), QStringLiteral("500x500"),
+                          QStringLiteral("--count"), QStringLiteral("20")})
+                     .out)
+          .object();
+    };
+    const QJsonArray tree = dump(QStringLiteral("classic"))[QStringLiteral("tree")].toArray();
+    QCOMPARE(tree.size(), 39);  // 19 cuts and 20 leaves
+    QCOMPARE(tree[0][QStringLiteral("rect")].toArray(), QJsonArray({5, 5, 495, 495}));
+    QVERIFY(tree[0][QStringLiteral("isSplit")].toBool());
+    QCOMPARE(tree[38][QStringLiteral("photo")].toInt() >= 0, true);
+
+    const QJsonObject circle = dump(QStringLiteral("circular"))[QStringLiteral("shapeParams")].toObject();
+    QCOMPARE(circle[QStringLiteral("circleRadius")].toDouble(), 250.0);
+    QCOMPARE(qRound(circle[QStringLiteral("slotSize")].toDouble() * 100), 11180);
+    QCOMPARE(circle[QStringLiteral("ringCount")].toInt(), 3);
+
+    const QJsonObject heart = dump(QStringLiteral("heart"))[QStringLiteral("shapeParams")].toObject();
+    QCOMPARE(heart[QStringLiteral("heartCenters")].toArray(),
+             QJsonArray({QJsonArray{150, 150}, QJsonArray{350, 150}, QJsonArray{250, 300}}));
+    QCOMPARE(heart[QStringLiteral("heartRadius")].toDouble(), 150.0);
+  }
+
   void problemsAreReported_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -129,8 +179,8 @@ class CommandLineTest : public QObject {
                                   << "--spacing";
     QTest::newRow("bad size") << QStringList{"--dump", "-", "--size", "100x"} << 2 << "--size";
     QTest::newRow("unknown extension") << QStringList{"--export", "page.xyz"} << 2 << "xyz";
-    QTest::newRow("style not there yet") << QStringList{"--dump", "-", "--style", "heart"} << 2
-                                         << "heart";
+    QTest::newRow("unknown style") << QStringList{"--dump", "-", "--style", "spiral"} << 2
+                                   << "spiral";
     QTest::newRow("unwritable folder") << QStringList{"--export", "/nonexistent/dir/p.png"} << 1
                                        << "/nonexistent/dir/p.png";
   }

@@ -16,6 +16,33 @@ QStringList PhotoNames(const pictavo::PhotoList& items) {
   return names;
 }
 
+void EnterGrid(pictavo::Canvas& canvas) {
+  canvas.LeaveStyle(canvas.style);
+  canvas.style = pictavo::CollageStyle::Grid;
+  canvas.photoCount = -1;
+  canvas.gridRows = 4;
+  canvas.gridCols = 5;
+  canvas.LayoutGrid(pictavo::LayoutMode::Build);
+}
+
+void EnterClassic(pictavo::Canvas& canvas, int count) {
+  canvas.LeaveStyle(canvas.style);
+  canvas.style = pictavo::CollageStyle::Classic;
+  canvas.gridRows = canvas.gridCols = -1;
+  canvas.photoCount = count;
+  canvas.LayoutClassic(pictavo::LayoutMode::Build);
+}
+
+void EnterFree(pictavo::Canvas& canvas, int count, int circular, int heart) {
+  canvas.LeaveStyle(canvas.style);
+  canvas.style = pictavo::CollageStyle::Free;
+  canvas.gridRows = canvas.gridCols = -1;
+  canvas.photoCount = count;
+  canvas.circularShape = circular;
+  canvas.heartShape = heart;
+  canvas.LayoutFree(pictavo::LayoutMode::Build);
+}
+
 CanvasFixture::CanvasFixture(int width, int height)
     : canvas(std::make_unique<pictavo::Canvas>()) {
   canvas->setAttribute(Qt::WA_DontShowOnScreen);

@@ -11,6 +11,11 @@ namespace testsupport {
 // The file names of the photos of `items` in order, "-" for an empty item.
 QStringList PhotoNames(const pictavo::PhotoList& items);
 
+// Enter a style as its ribbon button does: leave the current style, then build the new one.
+void EnterGrid(pictavo::Canvas& canvas);
+void EnterClassic(pictavo::Canvas& canvas, int count);
+void EnterFree(pictavo::Canvas& canvas, int count, int circular = 0, int heart = 0);
+
 // A shown canvas of the given window size (so it lays itself out as in the editor), with a
 // temporary folder for photo files.
 struct CanvasFixture {
