@@ -78,6 +78,17 @@ class CommandLineTest : public QObject {
     QCOMPARE(page.pixel(400, 250), 0xFFFFFFFFu);  // an empty cell leaves the page white
   }
 
+  void patternIsTiledFromTheSkinsFolder() {
+    const QString out = dir_.filePath(QStringLiteral("pattern.png"));
+    const Run run = Pictavo({QStringLiteral("--export"), out, QStringLiteral("--pattern"),
+                             QStringLiteral("1"), QStringLiteral("--size"), QStringLiteral("128x64")});
+    QCOMPARE(run.exitCode, 0);
+    const QImage page(out);
+    // Pattern 1 is a 32-pixel check: the same colour again one tile further on.
+    QCOMPARE(page.pixel(40, 40), page.pixel(8, 8));
+    QVERIFY(page.pixel(8, 8) != page.pixel(24, 8));
+  }
+
   void folderPhotosComeInNameOrder() {
     const QString photos = dir_.filePath(QStringLiteral("order"));
     QVERIFY(QDir().mkpath(photos));
