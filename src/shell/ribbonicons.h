@@ -7,7 +7,7 @@ namespace pictavo {
 // The ribbon's image strips, drawn in code: images side by side, index i at x = i x size.
 // Style (32 px): 0-4 Grid, Classic, Free, Circular, Heart; 5 Fill; 6 Shuffle; 7-11 the five
 // style images highlighted. Page (32 px): 0 Image, 1 Pattern. Photo (32 px): 0 Add, 1 Delete,
-// 2 Move to Front, 3 Move Forward, 4 Move Backward, 5 Move to Back. Text (32 px): 0 Add Text,
+// 2 one place up, 3 to the top, 4 to the bottom, 5 one place down. Text (32 px): 0 Add Text,
 // 1 Delete Text; text small (16 px): 2-8 bold, italic, underline, strikeout, align left,
 // centre, right. View (32 px): 0 Preview. Export (32 px): 0 Save as image, 1 Wallpaper.
 QImage StyleStrip();
