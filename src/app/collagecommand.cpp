@@ -6,6 +6,7 @@
 #include "model/modeljson.h"
 #include "model/pagesize.h"
 #include "shell/canvasplacement.h"
+#include "shell/programfiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -131,12 +132,6 @@ bool WriteDump(const Canvas& canvas, const QString& path) {
     return false;
   }
   return true;
-}
-
-QString PatternPath(int pattern) {
-  return QStringLiteral("%1/Skins/pattern/%2.png")
-      .arg(QCoreApplication::applicationDirPath())
-      .arg(pattern);
 }
 
 // Gives the canvas the page settings of the command.

@@ -10,6 +10,7 @@ namespace pictavo {
 // The program's private window messages, as event types that keep the message numbers.
 // Sending one (QCoreApplication::sendEvent) runs it at once; posting it (postEvent) runs it
 // after the events already queued, as a posted window message would.
+inline constexpr QEvent::Type WM_BUTTON_CLICKED = static_cast<QEvent::Type>(3028);
 inline constexpr QEvent::Type WM_PHOTOS_DROPPED = static_cast<QEvent::Type>(3037);
 inline constexpr QEvent::Type WM_CANVAS_REFIT = static_cast<QEvent::Type>(3038);
 
@@ -20,6 +21,14 @@ class PhotosDroppedEvent : public QEvent {
       : QEvent(WM_PHOTOS_DROPPED), text(std::move(droppedText)) {}
 
   const QString text;
+};
+
+// A skinned button was clicked; sent to the button's parent with the button's control id.
+class ButtonClickedEvent : public QEvent {
+ public:
+  explicit ButtonClickedEvent(int buttonId) : QEvent(WM_BUTTON_CLICKED), controlId(buttonId) {}
+
+  const int controlId;
 };
 
 }  // namespace pictavo
