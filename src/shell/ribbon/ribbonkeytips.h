@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+namespace pictavo::ribbon {
+
+class RibbonBar;
+
+// Keyboard access to the ribbon: pressing and releasing Alt alone shows a letter over the
+// application button, the tabs and the tab-row buttons; typing a letter opens that menu or
+// category, and then shows the letters of the category's buttons. Esc, a click or any other
+// key hides them. Covers the bar and paints the letters; never takes the pointer.
+class RibbonKeyTips : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit RibbonKeyTips(RibbonBar* bar);
+
+  bool IsShowing() const { return !tips_.isEmpty(); }
+  // The letters shown now, in painting order.
+  QString Letters() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Tip {
+    QChar letter;
+    QPoint anchor;  // bottom centre of the target, in bar coordinates
+    std::function<void()> run;
+  };
+
+  void ShowTabTips();
+  void ShowCategoryTips();
+  void Hide();
+  void AddTip(QWidget* target, QChar letter, std::function<void()> run);
+  bool Press(QChar letter);
+
+  RibbonBar* bar_;
+  QList<Tip> tips_;
+  bool altAlone_ = false;
+};
+
+}  // namespace pictavo::ribbon
