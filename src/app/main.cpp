@@ -1,7 +1,11 @@
 #include "app/collagecommand.h"
 #include "app/photoarguments.h"
 #include "app/screenshot.h"
+#include "platform/log.h"
+#include "shell/looks.h"
 #include "shell/mainframe.h"
+#include "shell/programfiles.h"
+#include "shell/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -52,7 +56,7 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, qtArguments.data());
   QApplication::setApplicationName(QStringLiteral("Pictavo"));
   QApplication::setOrganizationName(QStringLiteral("Vantrel Photo Pictavo"));
-  QApplication::setApplicationVersion(QStringLiteral(PICTAVO_VERSION));
+  QApplication::setApplicationVersion(pictavo::GetFileVersionString());
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
@@ -89,6 +93,10 @@ int main(int argc, char** argv) {
     return pictavo::RunCollageCommand(*command);
   }
 
+  pictavo::WriteLogLine(QStringLiteral("Start Pictavo  ") + pictavo::GetFileVersionString());
+  QApplication::setWindowIcon(pictavo::ApplicationIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("pictavo"));
+  pictavo::ApplyApplicationLook(pictavo::StoredApplicationLook());
   pictavo::CMainFrame frame;
   pictavo::Canvas& canvas = frame.View().GetCanvas();
   canvas.DropPhotoList(pictavo::CollectPhotoArguments(canvas, parser.positionalArguments()), 0);

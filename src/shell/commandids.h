@@ -12,8 +12,7 @@ inline constexpr int ID_FILE_PRINT = 57607;
 inline constexpr int ID_FILE_PRINT_DIRECT = 57608;
 inline constexpr int ID_FILE_PRINT_PREVIEW = 57609;
 inline constexpr int ID_FILE_PRINT_SETUP = 57606;
-inline constexpr int ID_VIEW_APPLOOK_OFF_2007_BLUE = 215;
-inline constexpr int ID_VIEW_APPLOOK_WINDOWS_7 = 219;
+// The five looks (215..219) are in shell/looks.h.
 
 // Style.
 inline constexpr int ID_BUTTON_GRID = 32830;

@@ -1,21 +1,154 @@
 #include "shell/mainframe.h"
 
+#include "model/pagesize.h"
+#include "platform/log.h"
+#include "shell/aboutdialog.h"
+#include "shell/collagestatus.h"
 #include "shell/commandids.h"
+#include "shell/looks.h"
+#include "shell/pictavoribbon.h"
+#include "shell/ribbon/ribbonapplicationbutton.h"
+#include "shell/ribbon/ribbonbar.h"
+#include "shell/ribbon/ribbonmenubutton.h"
+#include "shell/ribbon/ribbonquickaccessbar.h"
+#include "shell/ribbon/ribbontabrow.h"
+#include "shell/ribbonicons.h"
+#include "shell/version.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
 
 namespace pictavo {
+namespace {
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), view_(new CPictavoView(this)) {
-  setWindowTitle(tr("Pictavo"));
+constexpr int kIdleUpdateMs = 250;
+
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent),
+      ribbon_(new ribbon::RibbonBar(this)),
+      view_(new CPictavoView(this)),
+      status_(new QLabel(this)),
+      photoPane_(new QDockWidget(tr("Photo List"), this)) {
+  setWindowTitle(QStringLiteral("Vantrel Photo Pictavo"));
+  setObjectName(QStringLiteral("mainFrame"));
+  BuildPictavoRibbon(*ribbon_, PrimaryScreenPixelSize());
+  BuildMenus();
+  setMenuWidget(ribbon_);
   setCentralWidget(view_);
-  resize(1200, 800);
 
-  auto* save = new QAction(tr("Save as image"), this);
-  save->setData(ID_BUTTON_SAVE);
-  save->setShortcut(QKeySequence::Save);
-  connect(save, &QAction::triggered, view_, &CPictavoView::OnButtonSave);
-  addAction(save);
+  photoPane_->setObjectName(QStringLiteral("photoPane"));
+  photoPane_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+  photoPane_->setWidget(new QWidget(photoPane_));
+  photoPane_->resize(260, 800);
+  addDockWidget(Qt::LeftDockWidgetArea, photoPane_);
+  resizeDocks({photoPane_}, {260}, Qt::Horizontal);
+
+  status_->setObjectName(QStringLiteral("collageStatus"));
+  statusBar()->addWidget(status_, 1);
+
+  view_->SetRibbon(ribbon_);
+  connect(ribbon_, &ribbon::RibbonBar::CommandTriggered, this, &CMainFrame::OnFrameCommand);
+  connect(ribbon_, &ribbon::RibbonBar::ListItemHighlighted, view_, &CPictavoView::OnLivePreview);
+  connect(view_, &CPictavoView::CollageStatusChanged, this, &CMainFrame::SetCollageStatus);
+  // Enable and check states follow the model, as a ribbon's update pass does.
+  connect(&idleUpdate_, &QTimer::timeout, this, &CMainFrame::UpdateFrameCommands);
+  idleUpdate_.start(kIdleUpdateMs);
+
+  resize(1200, 800);
+  const QSettings settings;
+  restoreGeometry(settings.value(QStringLiteral("MainWindow/Geometry")).toByteArray());
+  restoreState(settings.value(QStringLiteral("MainWindow/State")).toByteArray());
+
+  view_->ResetStyleButtons();
+  view_->OnCommand(ID_BUTTON_GRID);  // highlights Grid and shows the status of the new page
+  UpdateFrameCommands();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::BuildMenus() {
+  ribbon::RibbonApplicationButton* file = ribbon_->ApplicationButton();
+  file->setText(tr("File"));
+  file->AddAction(ID_BUTTON_SAVE, tr("&Save as image"))->setShortcut(QKeySequence::Save);
+  file->AddAction(ID_BUTTON_DESKWALL, tr("&Wallpaper"));
+  QMenu* print = file->Menu()->addMenu(tr("&Print"));
+  for (const auto& [id, text] : {std::pair{ID_FILE_PRINT_DIRECT, tr("&Quick Print")},
+                                 std::pair{ID_FILE_PRINT_PREVIEW, tr("Print Pre&view")},
+                                 std::pair{ID_FILE_PRINT_SETUP, tr("Print Set&up")}}) {
+    print->addAction(text)->setData(id);
+  }
+  file->Menu()->addMenu(tr("Recent Documents"))->setEnabled(false);
+  file->Menu()->addSeparator();
+  file->AddAction(ID_APP_EXIT, tr("E&xit"))->setShortcut(QKeySequence::Quit);
+
+  ribbon_->QuickAccess()->AddButton(ID_BUTTON_SAVE, tr("Save as image"),
+                                    ExportStrip().copy(0, 0, 32, 32).scaled(16, 16, Qt::KeepAspectRatio,
+                                                                           Qt::SmoothTransformation));
+
+  ribbon::RibbonMenuButton* looks = ribbon_->TabRow()->AddMenuButton(tr("Style"), QLatin1Char('Y'));
+  for (const auto& [id, text] : ApplicationLooks()) looks->AddRadioAction(id, text);
+  ribbon_->TabRow()->AddButton(ID_HELP_FINDER, tr("Help"), QLatin1Char('?'));
+  ribbon_->TabRow()->AddButton(ID_APP_ABOUT, tr("About"), QLatin1Char('A'));
+  // Each menu item's shortcut works while the menu is closed too.
+  for (QAction* action : file->Menu()->actions()) addAction(action);
+}
+
+void CMainFrame::OnFrameCommand(int id) {
+  if (id >= ID_VIEW_APPLOOK_OFF_2007_BLUE && id <= ID_VIEW_APPLOOK_WINDOWS_7) {
+    OnApplicationLook(id);
+  } else if (id == ID_APP_ABOUT) {
+    CAboutDlg(this).exec();
+  } else if (id == ID_HELP_FINDER) {
+    OpenHelp(this);
+  } else if (id == ID_APP_EXIT) {
+    exitFromMenu_ = true;
+    close();
+  } else if (id == ID_VIEW_PHOTO_LIST) {
+    photoPane_->setVisible(!photoPane_->isVisible());
+  } else if (id == ID_VIEW_STATUS_BAR) {
+    statusBar()->setVisible(!statusBar()->isVisible());
+  }
+  UpdateFrameCommands();
+}
+
+void CMainFrame::UpdateFrameCommands() {
+  view_->UpdateCommandStates();
+  ribbon_->SetCommandChecked(ID_VIEW_PHOTO_LIST, !photoPane_->isHidden());
+  ribbon_->SetCommandChecked(ID_VIEW_STATUS_BAR, !statusBar()->isHidden());
+  const int look = StoredApplicationLook();
+  for (const auto& entry : ApplicationLooks()) ribbon_->SetCommandChecked(entry.first, entry.first == look);
+}
+
+void CMainFrame::SetCollageStatus(int styleIndex, int width, int height, int photoNumber) {
+  const QString line = CollageStatusLine(styleIndex, width, height, photoNumber);
+  if (status_->text() == line) return;
+  status_->setText(line);
+  WriteLogLine(line);
+}
+
+void CMainFrame::OnApplicationLook(int id) {
+  ApplyApplicationLook(id);
+  StoreApplicationLook(id);
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+  view_->GetCanvas().selectedIndex = -1;
+  QMainWindow::moveEvent(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  QSettings settings;
+  settings.setValue(QStringLiteral("MainWindow/Geometry"), saveGeometry());
+  settings.setValue(QStringLiteral("MainWindow/State"), saveState());
+  // Closing by the window's close box ends with a log line; the menu's Exit does not.
+  if (!exitFromMenu_) WriteLogLine(QStringLiteral("End Pictavo  ") + GetFileVersionString());
+  QMainWindow::closeEvent(event);
 }
 
 }  // namespace pictavo

@@ -1,4 +1,5 @@
 #include "model/reducedimagestream.h"
+#include "shell/commandids.h"
 #include "shell/pictavoview.h"
 #include "shell/waitdialog.h"
 
@@ -64,6 +65,7 @@ void CPictavoView::OnButtonShuffle() {
 void CPictavoView::OnButtonAdd() {
   if (canvas_.style != CollageStyle::Free || canvas_.photoCount >= kMaxPhotoCount) return;
   canvas_.photoCount += 1;
+  WriteEdit(ID_SPIN_NUM_FREE, canvas_.photoCount);
   canvas_.LayoutFree(LayoutMode::CountChanged);
 }
 

@@ -1,0 +1,491 @@
+#include "model/pagesize.h"
+#include "shell/commandids.h"
+#include "shell/leadingint.h"
+#include "shell/pictavoview.h"
+#include "shell/programfiles.h"
+#include "shell/ribbon/ribbonbar.h"
+#include "shell/ribbon/ribboncategory.h"
+#include "shell/ribbon/ribboncheckbox.h"
+#include "shell/ribbon/ribboncolorbutton.h"
+#include "shell/ribbon/ribboncombobox.h"
+#include "shell/ribbon/ribbonedit.h"
+#include "shell/ribbon/ribbongallerybutton.h"
+#include "shell/ribbon/ribbonpanel.h"
+#include "shell/ribbon/ribbonslider.h"
+#include "shell/ribbon/ribbonbutton.h"
+
+#include <QFileDialog>
+
+namespace pictavo {
+namespace {
+
+using namespace ribbon;
+
+// Style button images: normal and highlighted positions in the Style strip.
+constexpr int kHighlightOffset = 7;
+
+struct StyleButton {
+  int id;
+  int image;
+};
+constexpr StyleButton kStyleButtons[] = {{ID_BUTTON_GRID, 0},
+                                         {ID_BUTTON_CLASSIC, 1},
+                                         {ID_BUTTON_FREE, 2},
+                                         {ID_BUTTON_CIRCULAR, 3},
+                                         {ID_BUTTON_HEART, 4}};
+
+// A ribbon colour as the model keeps it: the chosen colour, or the automatic one, opaque.
+QRgb RibbonColor(const RibbonColorButton& button) {
+  return 0xFF000000u | (button.EffectiveColor() & 0x00FFFFFFu);
+}
+
+}  // namespace
+
+void CPictavoView::SetRibbon(RibbonBar* ribbon) {
+  ribbon_ = ribbon;
+  if (ribbon_) connect(ribbon_, &RibbonBar::CommandTriggered, this, &CPictavoView::OnCommand);
+}
+
+int CPictavoView::ReadRibbonNumber(int id) {
+  RibbonEdit* edit = ribbon_ ? ribbon_->Find<RibbonEdit>(id) : nullptr;
+  if (!edit) return 0;
+  int value = ParseLeadingInt(edit->Text());
+  if (value < edit->RangeMin() || value > edit->RangeMax()) value = edit->RangeMin();
+  edit->SetText(QString::number(value));
+  return value;
+}
+
+void CPictavoView::WriteEdit(int id, int value) {
+  if (RibbonEdit* edit = ribbon_ ? ribbon_->Find<RibbonEdit>(id) : nullptr) {
+    edit->SetText(QString::number(value));
+  }
+}
+
+void CPictavoView::ResetStyleButtons() {
+  if (!ribbon_) return;
+  for (const StyleButton& style : kStyleButtons) {
+    if (RibbonButton* button = ribbon_->Find<RibbonButton>(style.id)) button->SetImageIndex(style.image);
+  }
+}
+
+void CPictavoView::HighlightStyleButton(int id) {
+  ResetStyleButtons();
+  if (!ribbon_) return;
+  for (const StyleButton& style : kStyleButtons) {
+    if (style.id != id) continue;
+    if (RibbonButton* button = ribbon_->Find<RibbonButton>(id)) {
+      button->SetImageIndex(style.image + kHighlightOffset);
+    }
+  }
+}
+
+void CPictavoView::WriteSizeEdits() {
+  const QSize page = canvas_.GetPageSize();
+  WriteEdit(ID_EDIT_W, page.width());
+  WriteEdit(ID_EDIT_H, page.height());
+}
+
+void CPictavoView::UpdateStatus() {
+  const QSize page = canvas_.GetPageSize();
+  int styleIndex = 0;
+  int number = 0;
+  switch (canvas_.style) {
+    case CollageStyle::Grid:
+      styleIndex = 1;
+      number = canvas_.gridRows * canvas_.gridCols;
+      break;
+    case CollageStyle::Classic:
+      styleIndex = 2;
+      number = canvas_.photoCount;
+      break;
+    case CollageStyle::Free:
+      styleIndex = canvas_.heartShape ? 5 : canvas_.circularShape ? 4 : 3;
+      number = canvas_.photoCount;
+      break;
+    case CollageStyle::None:
+      break;
+  }
+  Q_EMIT CollageStatusChanged(styleIndex, page.width(), page.height(), number);
+}
+
+void CPictavoView::LeaveCurrentStyle() {
+  if (canvas_.style != CollageStyle::None) canvas_.LeaveStyle(canvas_.style);
+}
+
+void CPictavoView::RelayoutCurrentStyle() {
+  switch (canvas_.style) {
+    case CollageStyle::Grid:
+      canvas_.LayoutGrid(LayoutMode::Relayout);
+      break;
+    case CollageStyle::Classic:
+      canvas_.LayoutClassic(LayoutMode::Relayout);
+      break;
+    case CollageStyle::Free:
+      canvas_.LayoutFree(LayoutMode::Relayout);
+      break;
+    case CollageStyle::None:
+      break;
+  }
+}
+
+void CPictavoView::OnStyleGrid(int id) {
+  const int rows = ReadRibbonNumber(ID_SPIN_GRID_ROW);
+  const int cols = ReadRibbonNumber(ID_SPIN_GRID_COL);
+  LayoutMode mode = LayoutMode::Build;
+  if (id == ID_BUTTON_GRID) {
+    HighlightStyleButton(ID_BUTTON_GRID);
+    if (canvas_.style == CollageStyle::Grid) {
+      UpdateStatus();
+      return;
+    }
+    canvas_.spacingX = canvas_.spacingY = ReadRibbonNumber(ID_SPIN_SPACE);
+  } else if (canvas_.style == CollageStyle::Grid) {
+    if (rows == canvas_.gridRows && cols == canvas_.gridCols) {
+      UpdateStatus();
+      return;
+    }
+    mode = LayoutMode::CountChanged;
+  }
+  if (mode == LayoutMode::Build) {
+    LeaveCurrentStyle();
+    canvas_.style = CollageStyle::Grid;
+    canvas_.photoCount = -1;
+  }
+  canvas_.gridRows = rows;
+  canvas_.gridCols = cols;
+  canvas_.LayoutGrid(mode);
+  UpdateStatus();
+}
+
+void CPictavoView::EnterClassic(int count) {
+  LeaveCurrentStyle();
+  canvas_.style = CollageStyle::Classic;
+  canvas_.gridRows = canvas_.gridCols = -1;
+  canvas_.photoCount = count;
+  canvas_.LayoutClassic(LayoutMode::Build);
+}
+
+void CPictavoView::OnStyleClassic(int id) {
+  const int count = ReadRibbonNumber(ID_SPIN_NUM_CLASIC);
+  if (id == ID_BUTTON_CLASSIC) {
+    HighlightStyleButton(ID_BUTTON_CLASSIC);
+    if (canvas_.style != CollageStyle::Classic) {
+      canvas_.spacingX = canvas_.spacingY = ReadRibbonNumber(ID_SPIN_SPACE_OFF);
+      EnterClassic(count);
+    }
+  } else if (canvas_.style != CollageStyle::Classic) {
+    EnterClassic(count);
+  } else if (count != canvas_.photoCount) {
+    canvas_.photoCount = count;
+    canvas_.LayoutClassic(LayoutMode::CountChanged);
+  }
+  UpdateStatus();
+}
+
+void CPictavoView::EnterFree(int count) {
+  LeaveCurrentStyle();
+  canvas_.style = CollageStyle::Free;
+  canvas_.gridRows = canvas_.gridCols = -1;
+  canvas_.photoCount = count;
+  canvas_.LayoutFree(LayoutMode::Build);
+}
+
+void CPictavoView::OnFreeCount() {
+  const int count = ReadRibbonNumber(ID_SPIN_NUM_FREE);
+  if (canvas_.style != CollageStyle::Free) {
+    EnterFree(count);
+  } else if (count != canvas_.photoCount) {
+    canvas_.photoCount = count;
+    canvas_.LayoutFree(LayoutMode::CountChanged);
+  } else if (canvas_.heartShape || canvas_.circularShape) {
+    canvas_.LayoutFree(LayoutMode::Reshape);
+  }
+}
+
+void CPictavoView::OnStyleFree() {
+  HighlightStyleButton(ID_BUTTON_FREE);
+  const int count = ReadRibbonNumber(ID_SPIN_NUM_FREE);
+  const bool shaped = canvas_.heartShape || canvas_.circularShape;
+  if (canvas_.style != CollageStyle::Free) {
+    canvas_.photoCount = count;
+    if (shaped) {
+      canvas_.heartShape = canvas_.circularShape = 0;
+      canvas_.ScatterFree();
+    }
+    EnterFree(count);
+  } else if (shaped) {
+    canvas_.heartShape = canvas_.circularShape = 0;
+    canvas_.ScatterFree();
+  }
+  UpdateStatus();
+}
+
+void CPictavoView::OnShape(int id) {
+  HighlightStyleButton(id);
+  const bool heart = id == ID_BUTTON_HEART;
+  if ((heart && !canvas_.heartShape) || (!heart && !canvas_.circularShape)) {
+    canvas_.heartShape = heart ? 1 : 0;
+    canvas_.circularShape = heart ? 0 : 1;
+    OnFreeCount();
+  }
+  UpdateStatus();
+}
+
+void CPictavoView::OnSpacing(int id) {
+  canvas_.spacingX = canvas_.spacingY = ReadRibbonNumber(id);
+  canvas_.refitPending = 1;
+  RelayoutCurrentStyle();
+}
+
+void CPictavoView::OnPageSizePreset() {
+  RibbonComboBox* combo = ribbon_ ? ribbon_->Find<RibbonComboBox>(ID_COMBO_SIZE) : nullptr;
+  if (!combo || combo->SelectedIndex() < 0) return;
+  canvas_.pageSizePreset = combo->SelectedIndex();
+  canvas_.refitPending = 1;
+  FitCanvas();
+  WriteSizeEdits();
+  UpdateStatus();
+}
+
+void CPictavoView::OnCustomSize(int id) {
+  RibbonEdit* first = ribbon_ ? ribbon_->Find<RibbonEdit>(id) : nullptr;
+  RibbonEdit* second =
+      ribbon_ ? ribbon_->Find<RibbonEdit>(id == ID_EDIT_W ? ID_EDIT_H : ID_EDIT_W) : nullptr;
+  if (first && second) {
+    const int a = ParseLeadingInt(first->Text());
+    if (a > 0) {
+      first->SetText(QString::number(a));
+      const int b = ParseLeadingInt(second->Text());
+      if (b > 0) {
+        second->SetText(QString::number(b));
+        canvas_.pageSizePreset = kCustomPreset;
+        canvas_.customWidth = id == ID_EDIT_W ? a : b;
+        canvas_.customHeight = id == ID_EDIT_W ? b : a;
+        canvas_.refitPending = 1;
+        FitCanvas();
+        if (RibbonComboBox* combo = ribbon_->Find<RibbonComboBox>(ID_COMBO_SIZE)) {
+          combo->SelectItem(kCustomPreset);
+        }
+      }
+    }
+  }
+  UpdateStatus();
+}
+
+void CPictavoView::OnMargin(int id) {
+  RibbonSlider* slider = ribbon_ ? ribbon_->Find<RibbonSlider>(id) : nullptr;
+  if (!slider) return;
+  canvas_.selectedIndex = -1;
+  const int value = slider->Position();
+  switch (id) {
+    case ID_SLIDER_LEFT:
+      canvas_.marginLeft = value;
+      break;
+    case ID_SLIDER_NEW_TOP:
+      canvas_.marginTop = value;
+      break;
+    case ID_SLIDER_RIGHT:
+      canvas_.marginRight = value;
+      break;
+    default:
+      canvas_.marginBottom = value;
+      break;
+  }
+  canvas_.refitPending = 1;
+  RelayoutCurrentStyle();
+}
+
+void CPictavoView::OnBackgroundImage() {
+  const QString path = QFileDialog::getOpenFileName(
+      window(), tr("Background image"), QString(),
+      QStringLiteral("All Files (*);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;PNG (*.png);;GIF (*.gif);;"
+                     "TIFF (*.tif *.tiff);;ICO (*.ico)"));
+  if (!path.isEmpty()) canvas_.SetBackgroundImage(path, false);
+}
+
+void CPictavoView::OnPattern() {
+  RibbonGalleryButton* gallery = ribbon_ ? ribbon_->Find<RibbonGalleryButton>(ID_BUTTON_STYLE) : nullptr;
+  if (!gallery || gallery->SelectedItem() < 0) return;
+  canvas_.SetBackgroundImage(PatternPath(gallery->SelectedItem() + 1), true);
+}
+
+void CPictavoView::OnColor(int id) {
+  RibbonColorButton* button = ribbon_ ? ribbon_->Find<RibbonColorButton>(id) : nullptr;
+  if (!button) return;
+  const QRgb color = RibbonColor(*button);
+  if (id == ID_BYN_BK_COLOR) {
+    canvas_.SetBackgroundColor(color);
+  } else if (id == ID_BTN_BORDER_COLOR) {
+    canvas_.SetBorder(canvas_.borderWidth, color);
+  } else {
+    canvas_.SetShadow(canvas_.shadowOffsetX, canvas_.shadowOffsetY, color);
+  }
+}
+
+void CPictavoView::OnLivePreview(int id, int itemIndex) {
+  if (itemIndex < 0 || !ribbon_) return;
+  RibbonColorButton* button = ribbon_->Find<RibbonColorButton>(id);
+  if (!button) return;
+  const QRgb color = 0xFF000000u | (button->HighlightedColor() & 0x00FFFFFFu);
+  if (id == ID_BYN_BK_COLOR) {
+    canvas_.SetBackgroundColor(color);
+  } else if (id == ID_BTN_BORDER_COLOR) {
+    canvas_.SetBorder(canvas_.borderWidth, color);
+  } else if (id == ID_BTN_SHADOW_COLOR) {
+    canvas_.SetShadow(canvas_.shadowOffsetX, canvas_.shadowOffsetY, color);
+  }
+}
+
+void CPictavoView::OnBorderWidth() {
+  RibbonEdit* edit = ribbon_ ? ribbon_->Find<RibbonEdit>(ID_SPIN_BORDER_W) : nullptr;
+  if (!edit) return;
+  const int width = ParseLeadingInt(edit->Text());
+  if (width >= 0 && width <= 20) canvas_.SetBorder(width, canvas_.borderColor);
+}
+
+void CPictavoView::OnShadowOffset(int id) {
+  RibbonSlider* slider = ribbon_ ? ribbon_->Find<RibbonSlider>(id) : nullptr;
+  if (!slider) return;
+  if (id == ID_SLIDER_SHADOW_X) {
+    canvas_.SetShadow(slider->Position(), canvas_.shadowOffsetY, canvas_.shadowColor);
+  } else {
+    canvas_.SetShadow(canvas_.shadowOffsetX, slider->Position(), canvas_.shadowColor);
+  }
+}
+
+void CPictavoView::OnCommand(int id) {
+  switch (id) {
+    case ID_BUTTON_GRID:
+    case ID_SPIN_GRID_ROW:
+    case ID_SPIN_GRID_COL:
+      OnStyleGrid(id);
+      break;
+    case ID_SPIN_SPACE:
+    case ID_SPIN_SPACE_OFF:
+      OnSpacing(id);
+      break;
+    case ID_BUTTON_CLASSIC:
+    case ID_SPIN_NUM_CLASIC:
+      OnStyleClassic(id);
+      break;
+    case ID_BUTTON_FREE:
+      OnStyleFree();
+      break;
+    case ID_SPIN_NUM_FREE:
+      OnFreeCount();
+      UpdateStatus();
+      break;
+    case ID_BUTTON_CIRCULAR:
+    case ID_BUTTON_HEART:
+      OnShape(id);
+      break;
+    case ID_BUTTON_SHUFFLE:
+      OnButtonShuffle();
+      break;
+    case ID_COMBO_SIZE:
+      OnPageSizePreset();
+      break;
+    case ID_EDIT_W:
+    case ID_EDIT_H:
+      OnCustomSize(id);
+      break;
+    case ID_CHECK_TRANS:
+      transparentChecked = transparentChecked ? 0 : 1;
+      canvas_.transparentBackground = transparentChecked;
+      canvas_.update();
+      break;
+    case ID_BYN_BK_COLOR:
+    case ID_BTN_BORDER_COLOR:
+    case ID_BTN_SHADOW_COLOR:
+      OnColor(id);
+      break;
+    case ID_BTN_BK_IMG:
+      OnBackgroundImage();
+      break;
+    case ID_BUTTON_STYLE:
+      OnPattern();
+      break;
+    case ID_SLIDER_LEFT:
+    case ID_SLIDER_NEW_TOP:
+    case ID_SLIDER_RIGHT:
+    case ID_SLIDER_BOTTOM:
+      OnMargin(id);
+      break;
+    case IDC_ADD:
+      OnButtonAdd();
+      UpdateStatus();
+      break;
+    case IDC_DEL: {
+      const int count = canvas_.photoCount - 1;
+      canvas_.DeleteSelectedPhoto();
+      if (canvas_.style == CollageStyle::Free) WriteEdit(ID_SPIN_NUM_FREE, count);
+      UpdateStatus();
+      break;
+    }
+    case ID_CHECK_BORDER:
+      canvas_.borderOn = canvas_.borderOn ? 0 : 1;
+      canvas_.ApplyBorderOn();
+      break;
+    case ID_SPIN_BORDER_W:
+      OnBorderWidth();
+      break;
+    case ID_CHECK_SHADOW:
+      canvas_.shadowOn = canvas_.shadowOn ? 0 : 1;
+      canvas_.ApplyShadowOn();
+      break;
+    case ID_SLIDER_SHADOW_X:
+    case ID_SLIDER_SHADOW_Y:
+      OnShadowOffset(id);
+      break;
+    case ID_BUTTON_UP:
+      canvas_.ChangeStackOrder(StackOperation::OneUp);
+      break;
+    case ID_BUTTON_TOP:
+      canvas_.ChangeStackOrder(StackOperation::ToTop);
+      break;
+    case ID_BUTTON_BOTTOM:
+      canvas_.ChangeStackOrder(StackOperation::ToBottom);
+      break;
+    case ID_BUTTON_DOWN:
+      canvas_.ChangeStackOrder(StackOperation::OneDown);
+      break;
+    case ID_BUTTON_SAVE:
+      OnButtonSave();
+      break;
+    default:
+      return;
+  }
+  UpdateCommandStates();
+}
+
+void CPictavoView::UpdateCommandStates() {
+  if (!ribbon_) return;
+  const CollageStyle style = canvas_.style;
+  const bool free = style == CollageStyle::Free;
+  const bool anyStyle = style != CollageStyle::None;
+  const int selected = canvas_.selectedIndex;
+  const int count = static_cast<int>(canvas_.freePhotos.size());
+  const auto enable = [this](std::initializer_list<int> ids, bool enabled) {
+    for (const int id : ids) ribbon_->SetCommandEnabled(id, enabled);
+  };
+  enable({ID_SPIN_GRID_ROW, ID_SPIN_GRID_COL, ID_SPIN_SPACE}, style == CollageStyle::Grid);
+  enable({ID_SPIN_NUM_CLASIC, ID_SPIN_SPACE_OFF}, style == CollageStyle::Classic);
+  enable({ID_SPIN_NUM_FREE}, free);
+  enable({ID_BUTTON_CIRCULAR, ID_BUTTON_HEART}, !canvas_.freePhotos.empty());
+  enable({ID_BUTTON_SAVE, ID_BUTTON_FULL, ID_BUTTON_DESKWALL, ID_BUTTON_SHUFFLE,
+          ID_BUTTON_SENDPHOTO, ID_BTN_ADD_TEXT},
+         anyStyle);
+  enable({ID_BYN_BK_COLOR, ID_BTN_BK_IMG, ID_BUTTON_STYLE}, transparentChecked == 0);
+  enable({IDC_ADD}, free && canvas_.photoCount < kMaxPhotoCount);
+  enable({IDC_DEL}, free && selected != -1);
+  enable({ID_CHECK_BORDER}, free);
+  enable({ID_SPIN_BORDER_W, ID_BTN_BORDER_COLOR}, free && canvas_.borderOn);
+  enable({ID_SLIDER_SHADOW_X, ID_SLIDER_SHADOW_Y, ID_BTN_SHADOW_COLOR}, canvas_.shadowOn != 0);
+  enable({ID_BUTTON_UP, ID_BUTTON_TOP}, free && selected != -1 && selected + 1 != count);
+  enable({ID_BUTTON_BOTTOM, ID_BUTTON_DOWN}, free && selected != -1 && selected != 0);
+  ribbon_->SetCommandChecked(ID_CHECK_TRANS, transparentChecked != 0);
+  ribbon_->SetCommandChecked(ID_CHECK_BORDER, canvas_.borderOn != 0);
+  ribbon_->SetCommandChecked(ID_CHECK_SHADOW, canvas_.shadowOn != 0);
+}
+
+}  // namespace pictavo
