@@ -6,7 +6,6 @@
 #include "shell/ribbon/ribbonitemgrid.h"
 #include "support/testregistry.h"
 
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace pictavo;
@@ -37,8 +36,6 @@ class CommandRoutingTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
   void outOfRangeNumbersBecomeTheMinimum_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("typed");
