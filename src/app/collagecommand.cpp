@@ -25,13 +25,13 @@ namespace {
 constexpr QSize kDefaultViewSize(1200, 800);
 constexpr int kMaxPageSide = 30000;
 
-struct OptionSpec {
+struct OptionEntry {
   const char* name;
   const char* valueName;  // nullptr for a switch
   const char* description;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {"export", "file", "Render the page and write it to <file> (format from its extension)."},
     {"dump", "file", "Write the collage model as JSON to <file>; \"-\" for standard output."},
     {"style", "name", "Layout style: grid (default), classic, free, circular or heart."},
@@ -188,9 +188,9 @@ void ApplyPage(Canvas& canvas, const CollageCommand& command) {
 }  // namespace
 
 void AddCollageOptions(QCommandLineParser& parser) {
-  for (const OptionSpec& spec : kOptions) {
-    QCommandLineOption option(QString::fromLatin1(spec.name), Tr(spec.description));
-    if (spec.valueName) option.setValueName(QString::fromLatin1(spec.valueName));
+  for (const OptionEntry& entry : kOptions) {
+    QCommandLineOption option(QString::fromLatin1(entry.name), Tr(entry.description));
+    if (entry.valueName) option.setValueName(QString::fromLatin1(entry.valueName));
     parser.addOption(option);
   }
 }
