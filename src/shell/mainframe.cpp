@@ -97,6 +97,16 @@ void CMainFrame::BuildMenus() {
   ribbon_->TabRow()->AddButton(ID_APP_ABOUT, tr("About"), QLatin1Char('A'));
   // Each menu item's shortcut works while the menu is closed too.
   for (QAction* action : file->Menu()->actions()) addAction(action);
+
+  // Delete removes the selected Free photo, as the ribbon's Delete does.
+  auto* remove = new QAction(tr("Delete"), this);
+  remove->setShortcut(QKeySequence::Delete);
+  connect(remove, &QAction::triggered, view_, [this] {
+    if (view_->GetCanvas().style == CollageStyle::Free && view_->GetCanvas().selectedIndex != -1) {
+      view_->OnCommand(IDC_DEL);
+    }
+  });
+  addAction(remove);
 }
 
 void CMainFrame::OnFrameCommand(int id) {

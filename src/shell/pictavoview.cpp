@@ -16,6 +16,12 @@ void CPictavoView::FitCanvas() {
   canvas_.update();
 }
 
+// A click beside the page clears the selection.
+void CPictavoView::mousePressEvent(QMouseEvent* event) {
+  canvas_.selectedIndex = -1;
+  QWidget::mousePressEvent(event);
+}
+
 void CPictavoView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (width() * height() > 0) FitCanvas();

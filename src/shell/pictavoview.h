@@ -50,6 +50,7 @@ class CPictavoView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   QString AskExportPath();

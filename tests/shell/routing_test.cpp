@@ -6,6 +6,7 @@
 #include "shell/ribbon/ribbonitemgrid.h"
 #include "support/testregistry.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace pictavo;
@@ -135,6 +136,19 @@ class CommandRoutingTest : public QObject {
     f.Fire(ID_BUTTON_BOTTOM);
     QCOMPARE(f.canvas().selectedIndex, 0);
     QVERIFY(f.Enabled(ID_BUTTON_UP) && !f.Enabled(ID_BUTTON_DOWN));
+  }
+
+  void deleteKeyRemovesTheSelectedFreePhoto() {
+    Frame f;
+    f.Type(ID_SPIN_NUM_FREE, QStringLiteral("3"));
+    f.Fire(ID_BUTTON_FREE);
+    f.canvas().selectedIndex = 1;
+    QApplication::setActiveWindow(&f.frame);  // shortcuts go to the active window
+    QTest::keyClick(&f.frame, Qt::Key_Delete);
+    QCOMPARE(f.canvas().freePhotos.size(), size_t(2));
+    QCOMPARE(f.EditText(ID_SPIN_NUM_FREE), QStringLiteral("2"));
+    QTest::keyClick(&f.frame, Qt::Key_Delete);  // nothing selected any more
+    QCOMPARE(f.canvas().freePhotos.size(), size_t(2));
   }
 
   void hoveringAColourPreviewsItOnThePage() {
