@@ -220,6 +220,7 @@ class Canvas : public QWidget {
 
  private:
   void SwitchToGridOnCreation();
+  void TellViewCellsChanged(bool added, bool removed);
   EdgeRect ContentArea() const;
   void RebuildFreeCaches();
   void Repaint();

@@ -1,5 +1,7 @@
 #include "model/canvas.h"
+#include "platform/privatemessages.h"
 
+#include <QCoreApplication>
 #include <QRect>
 
 #include <cstdlib>
@@ -28,6 +30,13 @@ void RepaintAround(Canvas& canvas, const EdgeRect& area) {
 
 }  // namespace
 
+// The view keeps the Classic "Num:" edit equal to the number of cells.
+void Canvas::TellViewCellsChanged(bool added, bool removed) {
+  if (!parentWidget()) return;
+  ClassicCellsChangedEvent changed(added, removed);
+  QCoreApplication::sendEvent(parentWidget(), &changed);
+}
+
 void Canvas::SplitCell(QPoint point, int orientation) {
   if (orientation != kHorizontalCut && orientation != kVerticalCut) return;
   CMulitRect* leaf = LeafAt(splitNodes, point);
@@ -41,6 +50,7 @@ void Canvas::SplitCell(QPoint point, int orientation) {
   leaf->second->ShowPhoto(cell.get());
   classicPhotos.push_back(std::move(cell));
   CompactSplitNodes();
+  TellViewCellsChanged(true, false);
   ++photoCount;
   RepaintAround(*this, leaf->rect);
 }
@@ -60,6 +70,7 @@ void Canvas::MergeCell(QPoint point) {
   parent.RefitLeaves();
   CompactSplitNodes();
   RemoveClassicPhoto(removed);
+  TellViewCellsChanged(false, true);
   --photoCount;
   RepaintAround(*this, parent.rect);
 }

@@ -11,6 +11,7 @@ namespace pictavo {
 // Sending one (QCoreApplication::sendEvent) runs it at once; posting it (postEvent) runs it
 // after the events already queued, as a posted window message would.
 inline constexpr QEvent::Type WM_BUTTON_CLICKED = static_cast<QEvent::Type>(3028);
+inline constexpr QEvent::Type WM_CLASSIC_CELLS_CHANGED = static_cast<QEvent::Type>(3036);
 inline constexpr QEvent::Type WM_PHOTOS_DROPPED = static_cast<QEvent::Type>(3037);
 inline constexpr QEvent::Type WM_CANVAS_REFIT = static_cast<QEvent::Type>(3038);
 
@@ -29,6 +30,17 @@ class ButtonClickedEvent : public QEvent {
   explicit ButtonClickedEvent(int buttonId) : QEvent(WM_BUTTON_CLICKED), controlId(buttonId) {}
 
   const int controlId;
+};
+
+// A Classic cell was added by a split or removed by a merge, sent by the canvas to its view
+// before it changes its count.
+class ClassicCellsChangedEvent : public QEvent {
+ public:
+  ClassicCellsChangedEvent(bool cellAdded, bool cellRemoved)
+      : QEvent(WM_CLASSIC_CELLS_CHANGED), added(cellAdded), removed(cellRemoved) {}
+
+  const bool added;
+  const bool removed;
 };
 
 }  // namespace pictavo

@@ -49,6 +49,7 @@ class CPictavoView : public QWidget {
   void CollageStatusChanged(int styleIndex, int width, int height, int photoNumber);
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

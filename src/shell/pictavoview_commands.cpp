@@ -1,4 +1,5 @@
 #include "model/pagesize.h"
+#include "platform/privatemessages.h"
 #include "shell/commandids.h"
 #include "shell/leadingint.h"
 #include "shell/pictavoview.h"
@@ -456,6 +457,16 @@ void CPictavoView::OnCommand(int id) {
       return;
   }
   UpdateCommandStates();
+}
+
+bool CPictavoView::event(QEvent* event) {
+  if (event->type() != WM_CLASSIC_CELLS_CHANGED) return QWidget::event(event);
+  // The canvas tells before it counts the change; the edit shows the count after it.
+  const auto* changed = static_cast<ClassicCellsChangedEvent*>(event);
+  int count = canvas_.photoCount;
+  if (changed->added) WriteEdit(ID_SPIN_NUM_CLASIC, ++count);
+  if (changed->removed) WriteEdit(ID_SPIN_NUM_CLASIC, --count);
+  return true;
 }
 
 void CPictavoView::UpdateCommandStates() {

@@ -77,6 +77,19 @@ class CommandRoutingTest : public QObject {
              QStringLiteral("Collage Style : Classic       Collage Size : 800 x 800  in pixels       Photo Number : 9     "));
   }
 
+  void splitAndMergeKeepTheClassicCountShown() {
+    Frame f;
+    f.Type(ID_SPIN_NUM_CLASIC, QStringLiteral("1"));
+    f.Fire(ID_BUTTON_CLASSIC);
+    const QPoint middle = f.canvas().rect().center();
+    f.canvas().SplitCell(middle, 3);
+    QCOMPARE(f.canvas().photoCount, 2);
+    QCOMPARE(f.EditText(ID_SPIN_NUM_CLASIC), QStringLiteral("2"));
+    f.canvas().MergeCell(middle);
+    QCOMPARE(f.canvas().photoCount, 1);
+    QCOMPARE(f.EditText(ID_SPIN_NUM_CLASIC), QStringLiteral("1"));
+  }
+
   void zeroWidthLeavesThePage() {
     Frame f;
     const QSize page = f.canvas().GetPageSize();
