@@ -1,13 +1,9 @@
 #include "app/collagecommand.h"
 #include "app/photoarguments.h"
 #include "app/screenshot.h"
-#include "platform/log.h"
-#include "shell/looks.h"
 #include "shell/mainframe.h"
-#include "shell/programfiles.h"
-#include "shell/version.h"
+#include "shell/pictavoapp.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -16,11 +12,12 @@
 
 namespace {
 
-// Modes that produce a file need no window: they run on the offscreen platform, so they work
+// Modes that produce a file or print text need no window: they run on the offscreen platform, so they work
 // without a display and never flash a window on the desktop.
 bool RunsWithoutDisplay(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    for (const char* option : {"--screenshot", "--export", "--dump"}) {
+    for (const char* option : {"--screenshot", "--export", "--dump", "--help", "-h", "--help-all",
+                               "--version", "-v"}) {
       const size_t length = std::strlen(option);
       if (std::strncmp(argv[i], option, length) == 0 &&
           (argv[i][length] == '\0' || argv[i][length] == '=')) {
@@ -53,10 +50,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   std::vector<char*> qtArguments = WithoutStyleOption(argc, argv);
   int qtArgc = static_cast<int>(qtArguments.size()) - 1;
-  QApplication app(qtArgc, qtArguments.data());
-  QApplication::setApplicationName(QStringLiteral("Pictavo"));
-  QApplication::setOrganizationName(QStringLiteral("Vantrel Photo Pictavo"));
-  QApplication::setApplicationVersion(pictavo::GetFileVersionString());
+  pictavo::CPictavoApp app(qtArgc, qtArguments.data());
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
@@ -93,10 +87,7 @@ int main(int argc, char** argv) {
     return pictavo::RunCollageCommand(*command);
   }
 
-  pictavo::WriteLogLine(QStringLiteral("Start Pictavo  ") + pictavo::GetFileVersionString());
-  QApplication::setWindowIcon(pictavo::ApplicationIcon());
-  QGuiApplication::setDesktopFileName(QStringLiteral("pictavo"));
-  pictavo::ApplyApplicationLook(pictavo::StoredApplicationLook());
+  app.InitInstance();
   pictavo::CMainFrame frame;
   pictavo::Canvas& canvas = frame.View().GetCanvas();
   canvas.DropPhotoList(pictavo::CollectPhotoArguments(canvas, parser.positionalArguments()), 0);

@@ -18,8 +18,16 @@ struct Run {
   QByteArray err;
 };
 
-Run Pictavo(const QStringList& arguments) {
+// Runs the program; `noDisplay` also takes away the platform the tests choose and any display.
+Run Pictavo(const QStringList& arguments, bool noDisplay = false) {
   QProcess process;
+  if (noDisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+      environment.remove(QString::fromLatin1(name));
+    }
+    process.setProcessEnvironment(environment);
+  }
   process.start(QStringLiteral(PICTAVO_BINARY), arguments);
   process.waitForFinished(120000);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -176,6 +184,15 @@ class CommandLineTest : public QObject {
     QCOMPARE(heart[QStringLiteral("heartCenters")].toArray(),
              QJsonArray({QJsonArray{150, 150}, QJsonArray{350, 150}, QJsonArray{250, 300}}));
     QCOMPARE(heart[QStringLiteral("heartRadius")].toDouble(), 150.0);
+  }
+
+  void helpAndVersionNeedNoDisplay() {
+    const Run version = Pictavo({QStringLiteral("--version")}, true);
+    QCOMPARE(version.exitCode, 0);
+    QVERIFY(version.out.contains("1.2.0.0"));
+    const Run help = Pictavo({QStringLiteral("--help")}, true);
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.contains("--export"));
   }
 
   void problemsAreReported_data() {
