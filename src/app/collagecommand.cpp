@@ -149,18 +149,12 @@ void ApplyPage(Canvas& canvas, const CollageCommand& command) {
     canvas.LayoutGrid(LayoutMode::Relayout);
     QCoreApplication::sendPostedEvents(&canvas);
   } else {
-    // As the style buttons do: leave the Grid, then build the new style's items.
-    canvas.LeaveStyle(canvas.style);
-    canvas.gridRows = canvas.gridCols = -1;
-    canvas.photoCount = command.count;
     if (command.style == QLatin1String("classic")) {
-      canvas.style = CollageStyle::Classic;
-      canvas.LayoutClassic(LayoutMode::Build);
+      canvas.EnterClassic(command.count);
     } else {
       canvas.circularShape = command.style == QLatin1String("circular") ? 1 : 0;
       canvas.heartShape = command.style == QLatin1String("heart") ? 1 : 0;
-      canvas.style = CollageStyle::Free;
-      canvas.LayoutFree(LayoutMode::Build);
+      canvas.EnterFree(command.count);
     }
   }
 

@@ -83,19 +83,7 @@ void Canvas::resizeEvent(QResizeEvent* event) {
   if (width() < 100 || height() < 100) return;
   // Caches made for the old size would be stretched; refit them to the new frames.
   refitPending = 1;
-  switch (style) {
-    case CollageStyle::Grid:
-      LayoutGrid(LayoutMode::Relayout);
-      break;
-    case CollageStyle::Classic:
-      LayoutClassic(LayoutMode::Relayout);
-      break;
-    case CollageStyle::Free:
-      LayoutFree(LayoutMode::Relayout);
-      break;
-    case CollageStyle::None:
-      break;
-  }
+  RelayoutCurrentStyle();
 }
 
 }  // namespace pictavo

@@ -64,6 +64,11 @@ class Canvas : public QWidget {
 
   // Layouts (model/canvas_grid.cpp) and style switching (model/canvas_style.cpp).
   void LayoutGrid(LayoutMode mode);
+  // Lays the current style out again for a new area, margin or spacing.
+  void RelayoutCurrentStyle();
+  // Leave the current style and build Classic or Free with `count` items, as their buttons do.
+  void EnterClassic(int count);
+  void EnterFree(int count);
   void LeaveStyle(CollageStyle oldStyle);
   void RestoreCarriedPhotos(CollageStyle newStyle);
   PhotoList& PhotosOf(CollageStyle of);

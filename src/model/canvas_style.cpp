@@ -2,6 +2,38 @@
 
 namespace pictavo {
 
+void Canvas::RelayoutCurrentStyle() {
+  switch (style) {
+    case CollageStyle::Grid:
+      LayoutGrid(LayoutMode::Relayout);
+      break;
+    case CollageStyle::Classic:
+      LayoutClassic(LayoutMode::Relayout);
+      break;
+    case CollageStyle::Free:
+      LayoutFree(LayoutMode::Relayout);
+      break;
+    case CollageStyle::None:
+      break;
+  }
+}
+
+void Canvas::EnterClassic(int count) {
+  if (style != CollageStyle::None) LeaveStyle(style);
+  style = CollageStyle::Classic;
+  gridRows = gridCols = -1;
+  photoCount = count;
+  LayoutClassic(LayoutMode::Build);
+}
+
+void Canvas::EnterFree(int count) {
+  if (style != CollageStyle::None) LeaveStyle(style);
+  style = CollageStyle::Free;
+  gridRows = gridCols = -1;
+  photoCount = count;
+  LayoutFree(LayoutMode::Build);
+}
+
 void Canvas::LeaveStyle(CollageStyle oldStyle) {
   selectedIndex = -1;
   carryList.clear();

@@ -34,7 +34,8 @@ CMainFrame::CMainFrame(QWidget* parent)
       ribbon_(new ribbon::RibbonBar(this)),
       view_(new CPictavoView(this)),
       status_(new QLabel(this)),
-      photoPane_(new QDockWidget(tr("Photo List"), this)) {
+      photoPane_(new QDockWidget(tr("Photo List"), this)),
+      look_(StoredApplicationLook()) {
   setWindowTitle(QStringLiteral("Vantrel Photo Pictavo"));
   setObjectName(QStringLiteral("mainFrame"));
   BuildPictavoRibbon(*ribbon_, PrimaryScreenPixelSize());
@@ -131,8 +132,7 @@ void CMainFrame::UpdateFrameCommands() {
   view_->UpdateCommandStates();
   ribbon_->SetCommandChecked(ID_VIEW_PHOTO_LIST, !photoPane_->isHidden());
   ribbon_->SetCommandChecked(ID_VIEW_STATUS_BAR, !statusBar()->isHidden());
-  const int look = StoredApplicationLook();
-  for (const auto& entry : ApplicationLooks()) ribbon_->SetCommandChecked(entry.first, entry.first == look);
+  for (const auto& entry : ApplicationLooks()) ribbon_->SetCommandChecked(entry.first, entry.first == look_);
 }
 
 void CMainFrame::SetCollageStatus(int styleIndex, int width, int height, int photoNumber) {
@@ -145,6 +145,7 @@ void CMainFrame::SetCollageStatus(int styleIndex, int width, int height, int pho
 void CMainFrame::OnApplicationLook(int id) {
   ApplyApplicationLook(id);
   StoreApplicationLook(id);
+  look_ = StoredApplicationLook();
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event) {

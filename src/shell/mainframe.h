@@ -46,6 +46,7 @@ class CMainFrame : public QMainWindow {
   QLabel* status_;
   QDockWidget* photoPane_;
   QTimer idleUpdate_;
+  int look_;  // the application look shown, as stored
   bool exitFromMenu_ = false;
 };
 

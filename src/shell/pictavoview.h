@@ -57,12 +57,8 @@ class CPictavoView : public QWidget {
   QString AskExportPath();
   void WriteEdit(int id, int value);
   void HighlightStyleButton(int id);
-  void LeaveCurrentStyle();
-  void RelayoutCurrentStyle();
   void OnStyleGrid(int id);
-  void EnterClassic(int count);
   void OnStyleClassic(int id);
-  void EnterFree(int count);
   void OnFreeCount();
   void OnStyleFree();
   void OnShape(int id);
@@ -73,6 +69,10 @@ class CPictavoView : public QWidget {
   void OnBackgroundImage();
   void OnPattern();
   void OnColor(int id);
+  void ApplyColor(int id, QRgb color);
+  // The ribbon's element of that command, or null without a ribbon.
+  template <class T>
+  T* FindInRibbon(int id) const;
   void OnBorderWidth();
   void OnShadowOffset(int id);
 

@@ -42,13 +42,18 @@ QRgb RibbonColor(const RibbonColorButton& button) {
 
 }  // namespace
 
+template <class T>
+T* CPictavoView::FindInRibbon(int id) const {
+  return ribbon_ ? ribbon_->Find<T>(id) : nullptr;
+}
+
 void CPictavoView::SetRibbon(RibbonBar* ribbon) {
   ribbon_ = ribbon;
   if (ribbon_) connect(ribbon_, &RibbonBar::CommandTriggered, this, &CPictavoView::OnCommand);
 }
 
 int CPictavoView::ReadRibbonNumber(int id) {
-  RibbonEdit* edit = ribbon_ ? ribbon_->Find<RibbonEdit>(id) : nullptr;
+  RibbonEdit* edit = FindInRibbon<RibbonEdit>(id);
   if (!edit) return 0;
   int value = ParseLeadingInt(edit->Text());
   if (value < edit->RangeMin() || value > edit->RangeMax()) value = edit->RangeMin();
@@ -57,24 +62,22 @@ int CPictavoView::ReadRibbonNumber(int id) {
 }
 
 void CPictavoView::WriteEdit(int id, int value) {
-  if (RibbonEdit* edit = ribbon_ ? ribbon_->Find<RibbonEdit>(id) : nullptr) {
+  if (RibbonEdit* edit = FindInRibbon<RibbonEdit>(id)) {
     edit->SetText(QString::number(value));
   }
 }
 
 void CPictavoView::ResetStyleButtons() {
-  if (!ribbon_) return;
   for (const StyleButton& style : kStyleButtons) {
-    if (RibbonButton* button = ribbon_->Find<RibbonButton>(style.id)) button->SetImageIndex(style.image);
+    if (RibbonButton* button = FindInRibbon<RibbonButton>(style.id)) button->SetImageIndex(style.image);
   }
 }
 
 void CPictavoView::HighlightStyleButton(int id) {
   ResetStyleButtons();
-  if (!ribbon_) return;
   for (const StyleButton& style : kStyleButtons) {
     if (style.id != id) continue;
-    if (RibbonButton* button = ribbon_->Find<RibbonButton>(id)) {
+    if (RibbonButton* button = FindInRibbon<RibbonButton>(id)) {
       button->SetImageIndex(style.image + kHighlightOffset);
     }
   }
@@ -109,26 +112,6 @@ void CPictavoView::UpdateStatus() {
   Q_EMIT CollageStatusChanged(styleIndex, page.width(), page.height(), number);
 }
 
-void CPictavoView::LeaveCurrentStyle() {
-  if (canvas_.style != CollageStyle::None) canvas_.LeaveStyle(canvas_.style);
-}
-
-void CPictavoView::RelayoutCurrentStyle() {
-  switch (canvas_.style) {
-    case CollageStyle::Grid:
-      canvas_.LayoutGrid(LayoutMode::Relayout);
-      break;
-    case CollageStyle::Classic:
-      canvas_.LayoutClassic(LayoutMode::Relayout);
-      break;
-    case CollageStyle::Free:
-      canvas_.LayoutFree(LayoutMode::Relayout);
-      break;
-    case CollageStyle::None:
-      break;
-  }
-}
-
 void CPictavoView::OnStyleGrid(int id) {
   const int rows = ReadRibbonNumber(ID_SPIN_GRID_ROW);
   const int cols = ReadRibbonNumber(ID_SPIN_GRID_COL);
@@ -148,7 +131,7 @@ void CPictavoView::OnStyleGrid(int id) {
     mode = LayoutMode::CountChanged;
   }
   if (mode == LayoutMode::Build) {
-    LeaveCurrentStyle();
+    if (canvas_.style != CollageStyle::None) canvas_.LeaveStyle(canvas_.style);
     canvas_.style = CollageStyle::Grid;
     canvas_.photoCount = -1;
   }
@@ -158,24 +141,16 @@ void CPictavoView::OnStyleGrid(int id) {
   UpdateStatus();
 }
 
-void CPictavoView::EnterClassic(int count) {
-  LeaveCurrentStyle();
-  canvas_.style = CollageStyle::Classic;
-  canvas_.gridRows = canvas_.gridCols = -1;
-  canvas_.photoCount = count;
-  canvas_.LayoutClassic(LayoutMode::Build);
-}
-
 void CPictavoView::OnStyleClassic(int id) {
   const int count = ReadRibbonNumber(ID_SPIN_NUM_CLASIC);
   if (id == ID_BUTTON_CLASSIC) {
     HighlightStyleButton(ID_BUTTON_CLASSIC);
     if (canvas_.style != CollageStyle::Classic) {
       canvas_.spacingX = canvas_.spacingY = ReadRibbonNumber(ID_SPIN_SPACE_OFF);
-      EnterClassic(count);
+      canvas_.EnterClassic(count);
     }
   } else if (canvas_.style != CollageStyle::Classic) {
-    EnterClassic(count);
+    canvas_.EnterClassic(count);
   } else if (count != canvas_.photoCount) {
     canvas_.photoCount = count;
     canvas_.LayoutClassic(LayoutMode::CountChanged);
@@ -183,18 +158,10 @@ void CPictavoView::OnStyleClassic(int id) {
   UpdateStatus();
 }
 
-void CPictavoView::EnterFree(int count) {
-  LeaveCurrentStyle();
-  canvas_.style = CollageStyle::Free;
-  canvas_.gridRows = canvas_.gridCols = -1;
-  canvas_.photoCount = count;
-  canvas_.LayoutFree(LayoutMode::Build);
-}
-
 void CPictavoView::OnFreeCount() {
   const int count = ReadRibbonNumber(ID_SPIN_NUM_FREE);
   if (canvas_.style != CollageStyle::Free) {
-    EnterFree(count);
+    canvas_.EnterFree(count);
   } else if (count != canvas_.photoCount) {
     canvas_.photoCount = count;
     canvas_.LayoutFree(LayoutMode::CountChanged);
@@ -213,7 +180,7 @@ void CPictavoView::OnStyleFree() {
       canvas_.heartShape = canvas_.circularShape = 0;
       canvas_.ScatterFree();
     }
-    EnterFree(count);
+    canvas_.EnterFree(count);
   } else if (shaped) {
     canvas_.heartShape = canvas_.circularShape = 0;
     canvas_.ScatterFree();
@@ -235,11 +202,11 @@ void CPictavoView::OnShape(int id) {
 void CPictavoView::OnSpacing(int id) {
   canvas_.spacingX = canvas_.spacingY = ReadRibbonNumber(id);
   canvas_.refitPending = 1;
-  RelayoutCurrentStyle();
+  canvas_.RelayoutCurrentStyle();
 }
 
 void CPictavoView::OnPageSizePreset() {
-  RibbonComboBox* combo = ribbon_ ? ribbon_->Find<RibbonComboBox>(ID_COMBO_SIZE) : nullptr;
+  RibbonComboBox* combo = FindInRibbon<RibbonComboBox>(ID_COMBO_SIZE);
   if (!combo || combo->SelectedIndex() < 0) return;
   canvas_.pageSizePreset = combo->SelectedIndex();
   canvas_.refitPending = 1;
@@ -249,9 +216,9 @@ void CPictavoView::OnPageSizePreset() {
 }
 
 void CPictavoView::OnCustomSize(int id) {
-  RibbonEdit* first = ribbon_ ? ribbon_->Find<RibbonEdit>(id) : nullptr;
+  RibbonEdit* first = FindInRibbon<RibbonEdit>(id);
   RibbonEdit* second =
-      ribbon_ ? ribbon_->Find<RibbonEdit>(id == ID_EDIT_W ? ID_EDIT_H : ID_EDIT_W) : nullptr;
+      FindInRibbon<RibbonEdit>(id == ID_EDIT_W ? ID_EDIT_H : ID_EDIT_W);
   if (first && second) {
     const int a = ParseLeadingInt(first->Text());
     if (a > 0) {
@@ -264,7 +231,7 @@ void CPictavoView::OnCustomSize(int id) {
         canvas_.customHeight = id == ID_EDIT_W ? b : a;
         canvas_.refitPending = 1;
         FitCanvas();
-        if (RibbonComboBox* combo = ribbon_->Find<RibbonComboBox>(ID_COMBO_SIZE)) {
+        if (RibbonComboBox* combo = FindInRibbon<RibbonComboBox>(ID_COMBO_SIZE)) {
           combo->SelectItem(kCustomPreset);
         }
       }
@@ -274,7 +241,7 @@ void CPictavoView::OnCustomSize(int id) {
 }
 
 void CPictavoView::OnMargin(int id) {
-  RibbonSlider* slider = ribbon_ ? ribbon_->Find<RibbonSlider>(id) : nullptr;
+  RibbonSlider* slider = FindInRibbon<RibbonSlider>(id);
   if (!slider) return;
   canvas_.selectedIndex = -1;
   const int value = slider->Position();
@@ -293,7 +260,7 @@ void CPictavoView::OnMargin(int id) {
       break;
   }
   canvas_.refitPending = 1;
-  RelayoutCurrentStyle();
+  canvas_.RelayoutCurrentStyle();
 }
 
 void CPictavoView::OnBackgroundImage() {
@@ -305,29 +272,19 @@ void CPictavoView::OnBackgroundImage() {
 }
 
 void CPictavoView::OnPattern() {
-  RibbonGalleryButton* gallery = ribbon_ ? ribbon_->Find<RibbonGalleryButton>(ID_BUTTON_STYLE) : nullptr;
+  RibbonGalleryButton* gallery = FindInRibbon<RibbonGalleryButton>(ID_BUTTON_STYLE);
   if (!gallery || gallery->SelectedItem() < 0) return;
   canvas_.SetBackgroundImage(PatternPath(gallery->SelectedItem() + 1), true);
 }
 
 void CPictavoView::OnColor(int id) {
-  RibbonColorButton* button = ribbon_ ? ribbon_->Find<RibbonColorButton>(id) : nullptr;
-  if (!button) return;
-  const QRgb color = RibbonColor(*button);
-  if (id == ID_BYN_BK_COLOR) {
-    canvas_.SetBackgroundColor(color);
-  } else if (id == ID_BTN_BORDER_COLOR) {
-    canvas_.SetBorder(canvas_.borderWidth, color);
-  } else {
-    canvas_.SetShadow(canvas_.shadowOffsetX, canvas_.shadowOffsetY, color);
+  if (RibbonColorButton* button = FindInRibbon<RibbonColorButton>(id)) {
+    ApplyColor(id, RibbonColor(*button));
   }
 }
 
-void CPictavoView::OnLivePreview(int id, int itemIndex) {
-  if (itemIndex < 0 || !ribbon_) return;
-  RibbonColorButton* button = ribbon_->Find<RibbonColorButton>(id);
-  if (!button) return;
-  const QRgb color = 0xFF000000u | (button->HighlightedColor() & 0x00FFFFFFu);
+// The page, border or shadow colour of a colour button's command.
+void CPictavoView::ApplyColor(int id, QRgb color) {
   if (id == ID_BYN_BK_COLOR) {
     canvas_.SetBackgroundColor(color);
   } else if (id == ID_BTN_BORDER_COLOR) {
@@ -337,15 +294,22 @@ void CPictavoView::OnLivePreview(int id, int itemIndex) {
   }
 }
 
+void CPictavoView::OnLivePreview(int id, int itemIndex) {
+  if (itemIndex < 0) return;
+  if (RibbonColorButton* button = FindInRibbon<RibbonColorButton>(id)) {
+    ApplyColor(id, 0xFF000000u | (button->HighlightedColor() & 0x00FFFFFFu));
+  }
+}
+
 void CPictavoView::OnBorderWidth() {
-  RibbonEdit* edit = ribbon_ ? ribbon_->Find<RibbonEdit>(ID_SPIN_BORDER_W) : nullptr;
+  RibbonEdit* edit = FindInRibbon<RibbonEdit>(ID_SPIN_BORDER_W);
   if (!edit) return;
   const int width = ParseLeadingInt(edit->Text());
   if (width >= 0 && width <= 20) canvas_.SetBorder(width, canvas_.borderColor);
 }
 
 void CPictavoView::OnShadowOffset(int id) {
-  RibbonSlider* slider = ribbon_ ? ribbon_->Find<RibbonSlider>(id) : nullptr;
+  RibbonSlider* slider = FindInRibbon<RibbonSlider>(id);
   if (!slider) return;
   if (id == ID_SLIDER_SHADOW_X) {
     canvas_.SetShadow(slider->Position(), canvas_.shadowOffsetY, canvas_.shadowColor);

@@ -25,22 +25,12 @@ void EnterGrid(pictavo::Canvas& canvas) {
   canvas.LayoutGrid(pictavo::LayoutMode::Build);
 }
 
-void EnterClassic(pictavo::Canvas& canvas, int count) {
-  canvas.LeaveStyle(canvas.style);
-  canvas.style = pictavo::CollageStyle::Classic;
-  canvas.gridRows = canvas.gridCols = -1;
-  canvas.photoCount = count;
-  canvas.LayoutClassic(pictavo::LayoutMode::Build);
-}
+void EnterClassic(pictavo::Canvas& canvas, int count) { canvas.EnterClassic(count); }
 
 void EnterFree(pictavo::Canvas& canvas, int count, int circular, int heart) {
-  canvas.LeaveStyle(canvas.style);
-  canvas.style = pictavo::CollageStyle::Free;
-  canvas.gridRows = canvas.gridCols = -1;
-  canvas.photoCount = count;
   canvas.circularShape = circular;
   canvas.heartShape = heart;
-  canvas.LayoutFree(pictavo::LayoutMode::Build);
+  canvas.EnterFree(count);
 }
 
 CanvasFixture::CanvasFixture(int width, int height)
