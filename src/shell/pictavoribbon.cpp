@@ -23,7 +23,7 @@ using namespace ribbon;
 
 void AddPalettes(RibbonColorButton& button) {
   button.AddColorGroup(QStringLiteral("Theme Colors"), ThemeColors());
-  button.AddColorGroup(QString(), ThemeTintColors());
+  button.AddColorGroup(QString(), ThemeTintColors(), 10, true);
   button.AddColorGroup(QStringLiteral("Standard Colors"), StandardColors());
 }
 

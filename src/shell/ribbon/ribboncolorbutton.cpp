@@ -34,8 +34,9 @@ RibbonColorButton::RibbonColorButton(int commandId, const QString& text, int ima
       otherLabel_(tr("More Colors...")) {}
 
 void RibbonColorButton::AddColorGroup(const QString& title,
-                                      const QList<QPair<QRgb, QString>>& colors, int columns) {
-  groups_.append({title, colors, columns});
+                                      const QList<QPair<QRgb, QString>>& colors, int columns,
+                                      bool contiguousColumns) {
+  groups_.append({title, colors, columns, contiguousColumns});
 }
 
 void RibbonColorButton::SetAutomaticColor(QRgb color, const QString& label) {
@@ -99,7 +100,8 @@ void RibbonColorButton::ShowPopup() {
     }
     QList<RibbonItemGrid::Item> items;
     for (const auto& [rgb, name] : group.colors) items.append({QColor(rgb), QImage(), name});
-    auto* grid = new RibbonItemGrid(items, swatchSize_, group.columns, 2, popup);
+    auto* grid = new RibbonItemGrid(items, swatchSize_, group.columns,
+                                    QSize(2, group.contiguousColumns ? 0 : 2), popup);
     const QList<QPair<QRgb, QString>> colors = group.colors;
     connect(grid, &RibbonItemGrid::Highlighted, this, [this, colors, first](int index) {
       if (index >= 0) highlightedColor_ = colors[index].first | ~kRgbMask;

@@ -26,9 +26,10 @@ class RibbonColorButton : public RibbonButton {
   RibbonColorButton(int commandId, const QString& text, int imageIndex, Size size,
                     const RibbonImageStrips* strips, QWidget* parent = nullptr);
 
-  // Appends a group of swatches; each colour's name is its tooltip.
+  // Appends a group of swatches; each colour's name is its tooltip. With contiguous columns
+  // the rows touch, so each column reads as one strip of shades.
   void AddColorGroup(const QString& title, const QList<QPair<QRgb, QString>>& colors,
-                     int columns = 10);
+                     int columns = 10, bool contiguousColumns = false);
   void SetAutomaticColor(QRgb color, const QString& label = tr("Automatic"));
   void SetOtherColorsLabel(const QString& label = tr("More Colors..."));
   void SetSwatchSize(QSize size) { swatchSize_ = size; }
@@ -63,6 +64,7 @@ class RibbonColorButton : public RibbonButton {
     QString title;
     QList<QPair<QRgb, QString>> colors;
     int columns;
+    bool contiguousColumns;
   };
 
   void Choose(int color);

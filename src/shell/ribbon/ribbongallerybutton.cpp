@@ -31,7 +31,7 @@ void RibbonGalleryButton::ShowPopup() {
 
   QList<RibbonItemGrid::Item> cells;
   for (const Item& item : items_) cells.append({QColor(), item.icon, item.toolTip});
-  auto* grid = new RibbonItemGrid(cells, itemSize_, columns_, 4, popup);
+  auto* grid = new RibbonItemGrid(cells, itemSize_, columns_, QSize(4, 4), popup);
   grid->SetSelected(selected_);
   connect(grid, &RibbonItemGrid::Highlighted, this,
           [this](int index) { Q_EMIT ListItemHighlighted(CommandId(), index); });

@@ -15,7 +15,7 @@ constexpr int kMargin = 2;
 
 }  // namespace
 
-RibbonItemGrid::RibbonItemGrid(QList<Item> items, QSize cellSize, int columns, int spacing,
+RibbonItemGrid::RibbonItemGrid(QList<Item> items, QSize cellSize, int columns, QSize spacing,
                                QWidget* parent)
     : QWidget(parent),
       items_(std::move(items)),
@@ -29,8 +29,9 @@ RibbonItemGrid::RibbonItemGrid(QList<Item> items, QSize cellSize, int columns, i
 QRect RibbonItemGrid::CellRect(int index) const {
   const int column = index % columns_;
   const int row = index / columns_;
-  return {kMargin + column * (cellSize_.width() + spacing_),
-          kMargin + row * (cellSize_.height() + spacing_), cellSize_.width(), cellSize_.height()};
+  return {kMargin + column * (cellSize_.width() + spacing_.width()),
+          kMargin + row * (cellSize_.height() + spacing_.height()), cellSize_.width(),
+          cellSize_.height()};
 }
 
 int RibbonItemGrid::IndexAt(const QPoint& pos) const {
@@ -47,8 +48,8 @@ void RibbonItemGrid::SetSelected(int index) {
 QSize RibbonItemGrid::sizeHint() const {
   const int columns = qMin(columns_, qMax(1, Count()));
   const int rows = (Count() + columns_ - 1) / columns_;
-  return {2 * kMargin + columns * cellSize_.width() + (columns - 1) * spacing_,
-          2 * kMargin + rows * cellSize_.height() + qMax(0, rows - 1) * spacing_};
+  return {2 * kMargin + columns * cellSize_.width() + (columns - 1) * spacing_.width(),
+          2 * kMargin + rows * cellSize_.height() + qMax(0, rows - 1) * spacing_.height()};
 }
 
 bool RibbonItemGrid::event(QEvent* event) {

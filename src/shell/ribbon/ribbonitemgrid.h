@@ -18,7 +18,7 @@ class RibbonItemGrid : public QWidget {
     QString toolTip;
   };
 
-  RibbonItemGrid(QList<Item> items, QSize cellSize, int columns, int spacing,
+  RibbonItemGrid(QList<Item> items, QSize cellSize, int columns, QSize spacing,
                  QWidget* parent = nullptr);
 
   int Count() const { return int(items_.size()); }
@@ -48,7 +48,7 @@ class RibbonItemGrid : public QWidget {
   QList<Item> items_;
   QSize cellSize_;
   int columns_;
-  int spacing_;
+  QSize spacing_;
   int hovered_ = -1;
   int selected_ = -1;
 };
