@@ -67,6 +67,7 @@ void Canvas::LayoutClassic(LayoutMode mode) {
     case LayoutMode::Relayout: {
       const EdgeRect area = RootArea(ContentArea(), spacingX, spacingY);
       if (splitRoot) splitRoot->Layout(area, spacingX);
+      RescaleTexts(classicArea, area);
       classicArea = area;
       if (refitPending) QCoreApplication::postEvent(this, new QEvent(WM_CANVAS_REFIT));
       Repaint();
@@ -74,6 +75,7 @@ void Canvas::LayoutClassic(LayoutMode mode) {
     }
     case LayoutMode::CountChanged: {
       // A selection beyond the new count must not survive.
+      HideOverlays();
       selectedIndex = -1;
       const EdgeRect area = RootArea(ContentArea(), spacingX, spacingY);
       DealCellsToLeaves(*this, PlantSplitTree(*this, area, photoCount));

@@ -9,6 +9,7 @@ void Canvas::DeleteSelectedPhoto() {
       selectedIndex >= static_cast<int>(freePhotos.size())) {
     return;
   }
+  HideOverlays();
   freePhotos.erase(freePhotos.begin() + selectedIndex);
   for (size_t i = 0; i < freePhotos.size(); ++i) freePhotos[i]->index = static_cast<int>(i);
   photoCount -= 1;

@@ -58,12 +58,14 @@ void Canvas::LayoutFree(LayoutMode mode) {
     }
     case LayoutMode::Relayout: {
       RescaleFree();
+      RescaleTexts(freeArea, ContentArea());
       freeArea = AreaToKeep(freeArea, ContentArea());
       if (refitPending) QCoreApplication::postEvent(this, new QEvent(WM_CANVAS_REFIT));
       Repaint();
       return;
     }
     case LayoutMode::CountChanged: {
+      HideOverlays();
       const size_t wanted = static_cast<size_t>(std::max(photoCount, 0));
       while (freePhotos.size() < wanted) AppendRandomFreeItem(*this);
       if (freePhotos.size() > wanted) freePhotos.resize(wanted);
@@ -74,10 +76,13 @@ void Canvas::LayoutFree(LayoutMode mode) {
       return;
     }
     case LayoutMode::Reshape: {
+      HideOverlays();
+      selectedText = nullptr;
       selectedIndex = -1;
       if (circularShape) ArrangeCircle();
       if (heartShape) ArrangeHeart();
       // The shape was laid out in the current area: a later relayout must scale from it.
+      RescaleTexts(freeArea, ContentArea());
       freeArea = AreaToKeep(freeArea, ContentArea());
       Repaint();
       return;

@@ -37,6 +37,7 @@ void Canvas::LayoutGrid(LayoutMode mode) {
       for (size_t k = 0; k < cells.size() && k < gridPhotos.size(); ++k) {
         gridPhotos[k]->frame = cells[k];
       }
+      RescaleTexts(gridArea, area);
       gridArea = area;
       if (refitPending) QCoreApplication::postEvent(this, new QEvent(WM_CANVAS_REFIT));
       Repaint();
@@ -44,6 +45,7 @@ void Canvas::LayoutGrid(LayoutMode mode) {
     }
     case LayoutMode::CountChanged: {
       // A selection beyond the new count must not survive.
+      HideOverlays();
       selectedIndex = -1;
       const size_t wanted = static_cast<size_t>(std::max(gridRows, 0) * std::max(gridCols, 0));
       if (wanted > gridPhotos.size()) {

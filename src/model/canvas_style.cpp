@@ -35,6 +35,10 @@ void Canvas::EnterFree(int count) {
 }
 
 void Canvas::LeaveStyle(CollageStyle oldStyle) {
+  // The selection and the split line belong to the style being left.
+  HideOverlays();
+  HideSplitOverlay();
+  selectedText = nullptr;
   selectedIndex = -1;
   carryList.clear();
   for (const auto& item : PhotosOf(oldStyle)) {

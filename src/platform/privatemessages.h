@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QRect>
 #include <QString>
 
 #include <utility>
@@ -14,6 +15,17 @@ inline constexpr QEvent::Type WM_BUTTON_CLICKED = static_cast<QEvent::Type>(3028
 inline constexpr QEvent::Type WM_CLASSIC_CELLS_CHANGED = static_cast<QEvent::Type>(3036);
 inline constexpr QEvent::Type WM_PHOTOS_DROPPED = static_cast<QEvent::Type>(3037);
 inline constexpr QEvent::Type WM_CANVAS_REFIT = static_cast<QEvent::Type>(3038);
+inline constexpr QEvent::Type WM_CANVAS_REPAINT = static_cast<QEvent::Type>(3104);
+
+// A part of the canvas to repaint, with the room its photos' shadows take, sent by the
+// split-line overlay while the line moves and posted when it is let go.
+class CanvasRepaintEvent : public QEvent {
+ public:
+  explicit CanvasRepaintEvent(const QRect& repaintArea)
+      : QEvent(WM_CANVAS_REPAINT), area(repaintArea) {}
+
+  const QRect area;
+};
 
 // Photos arriving on the canvas in one of the path-list text forms, posted by a drop.
 class PhotosDroppedEvent : public QEvent {

@@ -1,0 +1,120 @@
+// Times one frame of dragging a Free photo against one full paint of the same page: a
+// 1600 x 1000 canvas with 100 Free photos (shadows and borders on), painted on the offscreen
+// platform. Both are timed in the same run as the average of many frames, each one event
+// and the paint it causes. Prints both times, the layer-cache build done once per drag, and
+// the ratio.
+// Usage: pictavo_drag_bench [PHOTO...]   (without photos: 100 drawn gradients)
+
+#include "model/canvas.h"
+#include "model/collagerandom.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+constexpr int kPhotoCount = 100;
+constexpr int kFrames = 60;
+
+// A photo of its own: a diagonal gradient of two colours that change with `seed`.
+QString DrawPhoto(const QTemporaryDir& dir, int seed) {
+  QImage image(600, 400, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient gradient(0, 0, 600, 400);
+  gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 200, 230));
+  gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 160, 90));
+  painter.fillRect(image.rect(), gradient);
+  painter.end();
+  const QString path = dir.filePath(QStringLiteral("photo%1.png").arg(seed));
+  image.save(path);
+  return path;
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(point), QPointF(widget.mapToGlobal(point)),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, {});
+  QApplication::sendEvent(&widget, &event);
+}
+
+// Counts the paints, so that every timed frame is known to have painted.
+struct PaintCounter : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTextStream out(stdout);
+  QStringList photos = QCoreApplication::arguments().mid(1);
+  QTemporaryDir dir;
+  if (photos.isEmpty()) {
+    for (int i = 0; i < kPhotoCount; ++i) photos.append(DrawPhoto(dir, i));
+  }
+
+  pictavo::Canvas canvas;
+  canvas.resize(1600, 1000);
+  canvas.show();
+  pictavo::SeedCollageRandom(1);
+  canvas.EnterFree(kPhotoCount);
+  canvas.shadowOn = 1;
+  canvas.ApplyShadowOn();
+  for (int i = 0; i < kPhotoCount; ++i) {
+    canvas.freePhotos[size_t(i)]->SetImage(photos[i % photos.size()]);
+  }
+  QCoreApplication::processEvents();
+  PaintCounter counter;
+  canvas.installEventFilter(&counter);
+
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < kFrames; ++i) {
+    canvas.update();
+    QCoreApplication::processEvents();
+  }
+  const double fullMs = double(timer.nsecsElapsed()) / 1e6 / kFrames;
+  const int fullPaints = counter.paints;
+
+  // A photo in the middle of the stack, with photos below and above it.
+  const pictavo::CImgRect& dragged = *canvas.freePhotos[kPhotoCount / 2];
+  QPoint point(int(dragged.frame.x + dragged.frame.width / 2),
+               int(dragged.frame.y + dragged.frame.height / 2));
+  SendMouse(canvas, QEvent::MouseButtonPress, point, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  timer.restart();
+  point += QPoint(1, 1);
+  SendMouse(canvas, QEvent::MouseMove, point, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  const double firstMoveMs = double(timer.nsecsElapsed()) / 1e6;
+
+  counter.paints = 0;
+  timer.restart();
+  for (int i = 0; i < kFrames; ++i) {
+    point += QPoint(i % 2 ? 3 : -2, 2);
+    SendMouse(canvas, QEvent::MouseMove, point, Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
+  const double dragMs = double(timer.nsecsElapsed()) / 1e6 / kFrames;
+  const int dragPaints = counter.paints;
+  SendMouse(canvas, QEvent::MouseButtonRelease, point, Qt::NoButton);
+
+  out << "page: 1600 x 1000, " << kPhotoCount << " Free photos, shadows and borders on\n"
+      << "full paint:                      " << QString::number(fullMs, 'f', 2) << " ms ("
+      << fullPaints << " paints)\n"
+      << "drag frame:                      " << QString::number(dragMs, 'f', 2) << " ms ("
+      << dragPaints << " paints)\n"
+      << "first move (builds layer caches): " << QString::number(firstMoveMs, 'f', 2) << " ms\n"
+      << "drag frame / full paint:         " << QString::number(dragMs / fullMs, 'f', 3) << "\n";
+  return fullPaints >= kFrames && dragPaints >= kFrames ? 0 : 1;
+}

@@ -1,0 +1,226 @@
+#include "interaction/cadjust.h"
+
+#include "interaction/mousekeystate.h"
+#include "interaction/overlayhandles.h"
+#include "interaction/overlaypaint.h"
+#include "model/canvas.h"
+#include "render/quality.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace pictavo {
+namespace {
+
+// A frame that would be this narrow or less leaves the photo at its last size.
+constexpr int kRefusedFrameSide = 15;
+
+}  // namespace
+
+CAdjust::CAdjust(Canvas& canvas) : OverlayWidget(canvas) {}
+
+void CAdjust::Attach(CImgRect* photo) {
+  item = photo;
+  const int left = Trunc(photo->frame.x);
+  const int top = Trunc(photo->frame.y);
+  frameRect = {left, top, Trunc(photo->frame.width + static_cast<float>(left)),
+               Trunc(photo->frame.height + static_cast<float>(top))};
+  if (!highlightOnly) LayoutHandles();
+  CoverOwner();
+  update();
+}
+
+bool CAdjust::IsAttached() const { return item && owner.HoldsPhoto(item); }
+
+void CAdjust::Detach() {
+  // A gesture cut short by hiding must not leave the page painting from its layer caches.
+  if (dragging) owner.photoDragCache = 0;
+  item = nullptr;
+  dragging = 0;
+  activeHandle = -1;
+  unsetCursor();
+}
+
+void CAdjust::LayoutHandles() { handles = LayoutHandleRects(frameRect, kCentreHandle); }
+
+int CAdjust::HitTestHandle(QPoint point) const {
+  if (!item) return 0;
+  return HitTestHandleRects(handles, DrawingAngle(), RotationCentre(frameRect), point);
+}
+
+double CAdjust::DrawingAngle() const { return item->frameAngle + item->frameAngleDelta; }
+
+void CAdjust::ResizeBy(int a, int b) {
+  if (!IsAttached()) return;
+  int w = 0;
+  int h = 0;
+  const auto imageW = static_cast<float>(item->imageWidth);
+  const auto imageH = static_cast<float>(item->imageHeight);
+  if (item->imageWidth > 0 && item->imageHeight > 0) {
+    if (std::abs(a) < std::abs(b)) {
+      h = frameRect.Height() + b;
+      w = Trunc(imageW / imageH * static_cast<float>(h));
+    } else {
+      w = frameRect.Width() + a;
+      h = Trunc(imageH / imageW * static_cast<float>(w));
+    }
+  } else {
+    w = frameRect.Width() + a;
+    h = frameRect.Height() + b;
+  }
+  const int cx = (frameRect.left + frameRect.right) / 2;
+  const int cy = (frameRect.top + frameRect.bottom) / 2;
+  frameRect.left = cx - w / 2;
+  frameRect.top = cy - h / 2;
+  frameRect.right = frameRect.left + w;
+  frameRect.bottom = frameRect.top + h;
+  if (w <= kRefusedFrameSide || h <= kRefusedFrameSide) return;
+  item->frame = {static_cast<float>(frameRect.left), static_cast<float>(frameRect.top),
+                 static_cast<float>(w), static_cast<float>(h)};
+  owner.update();
+  LayoutHandles();
+  update();
+}
+
+void CAdjust::RotateTo(QPoint point) {
+  if (!IsAttached()) return;
+  const QPoint centre((frameRect.left + frameRect.right) / 2,
+                      (frameRect.top + frameRect.bottom) / 2);
+  item->frameAngleDelta = TurnBetween(centre, QPoint(lastX, lastY), point);
+  item->UpdateImageMapping();
+  RefreshCanvasItem();
+  update();
+}
+
+void CAdjust::CancelGesture() {
+  if (!dragging || !IsAttached()) return;
+  item->frame = pressFrame_;
+  item->frameAngleDelta = 0;
+  item->UpdateImageMapping();
+  dragging = 0;
+  activeHandle = -1;
+  owner.photoDragCache = 0;
+  unsetCursor();
+  Attach(item);
+  owner.update();
+}
+
+void CAdjust::RefreshCanvasItem() {
+  const EdgeRect bounds = item->GetBounds();
+  owner.update(QRect(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
+}
+
+void CAdjust::SetHandleCursor() {
+  if (activeHandle == kCentreHandle) {
+    setCursor(Qt::PointingHandCursor);
+  } else if (activeHandle > 0) {
+    setCursor(Qt::CrossCursor);
+  } else {
+    unsetCursor();
+  }
+}
+
+void CAdjust::paintEvent(QPaintEvent*) {
+  if (!IsAttached()) return;
+  QPainter painter(this);
+  SetQualityHints(painter);
+  const QPointF centre = RotationCentre(frameRect);
+  painter.setTransform(RotationAbout(DrawingAngle(), centre.x(), centre.y()));
+  const QRectF frame(frameRect.left, frameRect.top, frameRect.Width(), frameRect.Height());
+  if (highlightOnly) {
+    DrawInsetRect(painter, frame, kHighlightColor, 1.0);
+    return;
+  }
+  painter.setPen(DashedPen(kFrameHandleColor));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(frame);
+  FillHandles(painter, handles, kFrameHandleColor, kCentreHandle);
+  if (dragging && activeHandle == kCentreHandle) {
+    // The guide from the press point to the pointer while the photo turns.
+    painter.resetTransform();
+    painter.setPen(DashedPen(kFrameHandleColor));
+    painter.drawLine(lastX, lastY, pointerX, pointerY);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(kFrameHandleColor));
+    painter.drawEllipse(QRectF(pointerX - 3, pointerY - 3, 6, 6));
+  }
+}
+
+void CAdjust::mousePressEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  const int handle = IsAttached() && !highlightOnly && event->button() == Qt::LeftButton
+                         ? HitTestHandle(point)
+                         : 0;
+  if (handle <= 0) {
+    event->ignore();
+    return;
+  }
+  dragging = 1;
+  lastX = point.x();
+  lastY = point.y();
+  activeHandle = handle;
+  pressFrame_ = item->frame;
+  SetHandleCursor();
+  if (!owner.photoDragCache) owner.BuildPhotoDragCache();
+}
+
+void CAdjust::mouseMoveEvent(QMouseEvent* event) {
+  if (!IsAttached() || highlightOnly) {
+    event->ignore();
+    return;
+  }
+  const QPoint point = event->position().toPoint();
+  if (dragging) {
+    // Any other buttons or keys pause the gesture; the handle stays the one pressed.
+    if (MouseKeyState(*event) != kLeftButtonKey || activeHandle <= 0) return;
+    const int dx = point.x() - lastX;
+    const int dy = point.y() - lastY;
+    if (activeHandle == kCentreHandle) {
+      if (dx * dy == 0) return;
+      pointerX = point.x();
+      pointerY = point.y();
+      RotateTo(point);
+      return;
+    }
+    const QPoint growth = FrameGrowth(activeHandle, dx, dy);
+    ResizeBy(growth.x(), growth.y());
+    lastX = point.x();
+    lastY = point.y();
+    return;
+  }
+  // A drag that did not start on a handle belongs to the canvas.
+  if (event->buttons() != Qt::NoButton) {
+    event->ignore();
+    return;
+  }
+  activeHandle = HitTestHandle(point);
+  SetHandleCursor();
+  lastX = point.x();
+  lastY = point.y();
+  if (activeHandle <= 0) event->ignore();
+}
+
+void CAdjust::mouseReleaseEvent(QMouseEvent* event) {
+  if (!dragging || event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  owner.photoDragCache = 0;
+  dragging = 0;
+  if (IsAttached()) {
+    if (activeHandle == kCentreHandle) {
+      item->frameAngle = AngleInRange(item->frameAngle) + item->frameAngleDelta;
+      item->frameAngleDelta = 0;
+    } else {
+      item->Refit();
+      owner.update();
+    }
+  }
+  activeHandle = -1;
+  unsetCursor();
+  update();
+}
+
+}  // namespace pictavo

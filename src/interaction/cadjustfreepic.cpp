@@ -1,0 +1,244 @@
+#include "interaction/cadjustfreepic.h"
+
+#include "interaction/overlayhandles.h"
+#include "interaction/overlaypaint.h"
+#include "model/canvas.h"
+#include "render/quality.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace pictavo {
+namespace {
+
+// The shortest side a zoomed image may have.
+constexpr int kMinImageSide = 15;
+constexpr double kPi = 3.1415926535;
+
+}  // namespace
+
+CAdjustFreePic::CAdjustFreePic(Canvas& canvas) : OverlayWidget(canvas) {}
+
+void CAdjustFreePic::Attach(CImgRect* photo) {
+  item = photo;
+  placementRect = photo->GetPlacementRect();
+  LayoutHandles();
+  CoverOwner();
+  update();
+}
+
+bool CAdjustFreePic::IsAttached() const {
+  return item && item->imageWidth > 0 && item->imageHeight > 0 && owner.HoldsPhoto(item);
+}
+
+void CAdjustFreePic::Detach() {
+  if (dragging) owner.photoDragCache = 0;
+  item = nullptr;
+  dragging = 0;
+  activeHandle = 0;
+  unsetCursor();
+}
+
+void CAdjustFreePic::LayoutHandles() {
+  handles = LayoutHandleRects(placementRect, kUpperCentreHandle);
+}
+
+int CAdjustFreePic::HitTestHandle(QPoint point) const {
+  if (!item) return 0;
+  return HitTestHandleRects(handles, DrawingAngle(), RotationCentre(placementRect), point);
+}
+
+double CAdjustFreePic::DrawingAngle() const {
+  return item->imageAngle + item->frameAngle + item->imageAngleDelta;
+}
+
+void CAdjustFreePic::ResizeBy(LeadingSide leading, int amount) {
+  if (!IsAttached()) return;
+  const int cx = (placementRect.right + placementRect.left) / 2;
+  const int cy = (placementRect.top + placementRect.bottom) / 2;
+  const auto imageW = static_cast<float>(item->imageWidth);
+  const auto imageH = static_cast<float>(item->imageHeight);
+  int w = 0;
+  int h = 0;
+  if (leading == LeadingSide::Width) {
+    w = placementRect.Width() + amount;
+    h = Trunc(imageH / imageW * static_cast<float>(w));
+  } else {
+    h = placementRect.Height() + amount;
+    w = Trunc(imageW / imageH * static_cast<float>(h));
+  }
+  if (w < kMinImageSide || h < kMinImageSide) return;
+  placementRect.left = cx - w / 2;
+  placementRect.top = cy - h / 2;
+  placementRect.right = placementRect.left + w;
+  placementRect.bottom = placementRect.top + h;
+  if (item->isCell) {
+    item->SetSourceFromPlacement(placementRect);
+  } else {
+    item->SetFreeSourceFromPlacement(placementRect);
+  }
+  RefreshCanvasItem();
+  LayoutHandles();
+  update();
+}
+
+void CAdjustFreePic::MoveBy(int dx, int dy) {
+  if (!IsAttached()) return;
+  placementRect.left += dx;
+  placementRect.right += dx;
+  placementRect.top += dy;
+  placementRect.bottom += dy;
+  if (item->isCell) {
+    item->SetSourceFromPlacement(placementRect);
+  } else {
+    // The frame is turned: the pointer's move is taken into the frame's own axes.
+    const double theta = item->frameAngle * kPi / 180;
+    const double u = -(dx * std::cos(theta) + dy * std::sin(theta));
+    const double v = dx * std::sin(theta) - dy * std::cos(theta);
+    item->MoveFreeSource(placementRect, u, v, placementRect.Width(), placementRect.Height());
+  }
+  RefreshCanvasItem();
+  LayoutHandles();
+  update();
+}
+
+void CAdjustFreePic::RotateTo(QPoint point) {
+  if (!IsAttached()) return;
+  const QPoint centre((placementRect.left + placementRect.right) / 2,
+                      (placementRect.top + placementRect.bottom) / 2);
+  item->imageAngleDelta = TurnBetween(centre, QPoint(lastX, lastY), point);
+  item->RebuildCache();
+  RefreshCanvasItem();
+  update();
+}
+
+void CAdjustFreePic::CancelGesture() {
+  if (!dragging || !IsAttached()) return;
+  item->source = pressSource_;
+  item->placementSource = pressPlacementSource_;
+  item->imageAngleDelta = 0;
+  item->UpdateImageMapping();
+  item->RebuildCache();
+  dragging = 0;
+  activeHandle = 0;
+  owner.photoDragCache = 0;
+  unsetCursor();
+  Attach(item);
+  owner.update();
+}
+
+void CAdjustFreePic::RefreshCanvasItem() {
+  const EdgeRect bounds = item->GetBounds();
+  owner.update(QRect(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
+}
+
+void CAdjustFreePic::SetHandleCursor() {
+  if (activeHandle == kCentreHandle) {
+    setCursor(Qt::SizeAllCursor);
+  } else if (activeHandle == kUpperCentreHandle) {
+    setCursor(Qt::PointingHandCursor);
+  } else if (activeHandle > 0) {
+    setCursor(Qt::CrossCursor);
+  } else {
+    unsetCursor();
+  }
+}
+
+void CAdjustFreePic::paintEvent(QPaintEvent*) {
+  if (!IsAttached()) return;
+  QPainter painter(this);
+  SetQualityHints(painter);
+  const QPointF centre = RotationCentre(placementRect);
+  painter.setTransform(RotationAbout(DrawingAngle(), centre.x(), centre.y()));
+  painter.setPen(DashedPen(kPlacementColor));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(
+      QRectF(placementRect.left, placementRect.top, placementRect.Width(), placementRect.Height()));
+  FillHandles(painter, handles, kPlacementColor, kUpperCentreHandle);
+}
+
+void CAdjustFreePic::mousePressEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  const int handle = IsAttached() && event->button() == Qt::LeftButton ? HitTestHandle(point) : 0;
+  if (handle <= 0) {
+    event->ignore();
+    return;
+  }
+  dragging = 1;
+  lastX = point.x();
+  lastY = point.y();
+  activeHandle = handle;
+  pressSource_ = item->source;
+  pressPlacementSource_ = item->placementSource;
+  SetHandleCursor();
+  if (!owner.photoDragCache) owner.BuildPhotoDragCache();
+}
+
+void CAdjustFreePic::mouseMoveEvent(QMouseEvent* event) {
+  if (!IsAttached()) {
+    event->ignore();
+    return;
+  }
+  const QPoint point = event->position().toPoint();
+  if (!dragging) {
+    // A drag that did not start on a handle belongs to the canvas.
+    if (event->buttons() != Qt::NoButton) {
+      event->ignore();
+      return;
+    }
+    activeHandle = HitTestHandle(point);
+    SetHandleCursor();
+    if (activeHandle <= 0) event->ignore();
+    return;
+  }
+  const int dx = point.x() - lastX;
+  const int dy = point.y() - lastY;
+  switch (activeHandle) {
+    case 1:
+    case 2:
+    case 3:
+      ResizeBy(LeadingSide::Height, -dy);
+      break;
+    case 5:
+    case 6:
+    case 7:
+      ResizeBy(LeadingSide::Height, dy);
+      break;
+    case 4:
+      ResizeBy(LeadingSide::Width, dx);
+      break;
+    case 8:
+      ResizeBy(LeadingSide::Width, -dx);
+      break;
+    case kCentreHandle:
+      MoveBy(dx, dy);
+      break;
+    case kUpperCentreHandle:
+      // A turn is measured from the press point, which stays.
+      if (dx != 0 && dy != 0) RotateTo(point);
+      return;
+    default:
+      return;
+  }
+  lastX = point.x();
+  lastY = point.y();
+}
+
+void CAdjustFreePic::mouseReleaseEvent(QMouseEvent* event) {
+  if (!dragging || event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  owner.photoDragCache = 0;
+  dragging = 0;
+  if (IsAttached() && activeHandle == kUpperCentreHandle) {
+    item->imageAngle = AngleInRange(item->imageAngle) + item->imageAngleDelta;
+    item->imageAngleDelta = 0;
+  }
+  activeHandle = 0;
+  unsetCursor();
+}
+
+}  // namespace pictavo

@@ -1,0 +1,145 @@
+#include "interaction/cadjust.h"
+#include "interaction/cadjustfreepic.h"
+#include "interaction/csplitadjust.h"
+#include "model/canvas.h"
+#include "text/ajtext.h"
+#include "text/textpanel.h"
+
+#include <QKeyEvent>
+
+namespace pictavo {
+namespace {
+
+constexpr int kSmallStep = 1;
+constexpr int kLargeStep = 10;
+
+CImgRect* SelectedFreePhoto(Canvas& canvas) {
+  if (canvas.style != CollageStyle::Free || canvas.selectedIndex < 0 ||
+      canvas.selectedIndex >= static_cast<int>(canvas.freePhotos.size())) {
+    return nullptr;
+  }
+  return canvas.freePhotos[static_cast<size_t>(canvas.selectedIndex)].get();
+}
+
+bool OverlayGestureRunning(const Canvas& canvas) {
+  return (canvas.adjust && canvas.adjust->dragging) ||
+         (canvas.adjustFreePic && canvas.adjustFreePic->dragging) ||
+         (canvas.splitAdjust && canvas.splitAdjust->dragging) ||
+         (canvas.textOverlay && canvas.textOverlay->dragging);
+}
+
+void EndPointerCapture(Canvas& canvas) {
+  if (QWidget::mouseGrabber() == &canvas) canvas.releaseMouse();
+  canvas.unsetCursor();
+}
+
+// Escape: the gesture in progress stops and its item goes back to where the press found it.
+bool CancelGesture(Canvas& canvas) {
+  if (canvas.adjust && canvas.adjust->dragging) {
+    canvas.adjust->CancelGesture();
+    return true;
+  }
+  if (canvas.adjustFreePic && canvas.adjustFreePic->dragging) {
+    canvas.adjustFreePic->CancelGesture();
+    return true;
+  }
+  if (canvas.splitAdjust && canvas.splitAdjust->dragging) {
+    canvas.splitAdjust->CancelGesture();
+    return true;
+  }
+  if (canvas.textOverlay && canvas.textOverlay->dragging) {
+    canvas.textOverlay->CancelGesture();
+    return true;
+  }
+  // A text or Free photo moved by the canvas has travelled from the press point to the
+  // last pointer position.
+  const float backX = static_cast<float>(canvas.pressPoint.x() - canvas.lastMouseX);
+  const float backY = static_cast<float>(canvas.pressPoint.y() - canvas.lastMouseY);
+  if (canvas.textDragging && canvas.selectedText) {
+    canvas.selectedText->box.x += backX;
+    canvas.selectedText->box.y += backY;
+    canvas.textDragging = 0;
+    canvas.textDragCache = 0;
+    EndPointerCapture(canvas);
+    canvas.ShowTextOverlay();
+    canvas.update();
+    return true;
+  }
+  CImgRect* photo = SelectedFreePhoto(canvas);
+  if (canvas.photoPressed && photo) {
+    photo->frame.x += backX;
+    photo->frame.y += backY;
+    photo->UpdateImageMapping();
+    canvas.photoPressed = 0;
+    canvas.photoDragCache = 0;
+    EndPointerCapture(canvas);
+    canvas.ShowPhotoOverlay(photo, HighlightMode::Keep);
+    canvas.update();
+    return true;
+  }
+  return false;
+}
+
+// The arrow keys move the selected text or Free photo.
+bool Nudge(Canvas& canvas, int dx, int dy) {
+  if (canvas.photoPressed || canvas.textDragging || OverlayGestureRunning(canvas)) return false;
+  if (canvas.selectedText) {
+    canvas.selectedText->box.x += static_cast<float>(dx);
+    canvas.selectedText->box.y += static_cast<float>(dy);
+    if (canvas.textOverlay && canvas.textOverlay->item == canvas.selectedText) {
+      canvas.ShowTextOverlay();
+    }
+    canvas.update();
+    return true;
+  }
+  CImgRect* photo = SelectedFreePhoto(canvas);
+  if (!photo) return false;
+  photo->frame.x += static_cast<float>(dx);
+  photo->frame.y += static_cast<float>(dy);
+  photo->UpdateImageMapping();
+  if (canvas.adjust && canvas.adjust->item == photo) {
+    canvas.ShowPhotoOverlay(photo, HighlightMode::Keep);
+  }
+  canvas.update();
+  return true;
+}
+
+bool DeleteSelection(Canvas& canvas) {
+  if (canvas.photoPressed || canvas.textDragging || OverlayGestureRunning(canvas)) return false;
+  if (canvas.selectedText) {
+    canvas.DeleteSelectedText();
+    return true;
+  }
+  if (!SelectedFreePhoto(canvas)) return false;
+  canvas.HideOverlays();
+  canvas.DeleteSelectedPhoto();
+  return true;
+}
+
+bool HandleKey(Canvas& canvas, const QKeyEvent& event) {
+  const int step = event.modifiers() & Qt::ShiftModifier ? kLargeStep : kSmallStep;
+  switch (event.key()) {
+    case Qt::Key_Escape:
+      return CancelGesture(canvas);
+    case Qt::Key_Left:
+      return Nudge(canvas, -step, 0);
+    case Qt::Key_Right:
+      return Nudge(canvas, step, 0);
+    case Qt::Key_Up:
+      return Nudge(canvas, 0, -step);
+    case Qt::Key_Down:
+      return Nudge(canvas, 0, step);
+    case Qt::Key_Delete:
+      return DeleteSelection(canvas);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void Canvas::keyPressEvent(QKeyEvent* event) {
+  if (!HandleKey(*this, *event)) QWidget::keyPressEvent(event);
+}
+
+}  // namespace pictavo

@@ -1,0 +1,231 @@
+#include "interaction/csplitadjust.h"
+#include "interaction/mousekeystate.h"
+#include "model/canvas.h"
+#include "shell/pictavoview.h"
+#include "text/textpanel.h"
+
+#include <QMouseEvent>
+
+#include <cstdlib>
+
+namespace pictavo {
+namespace {
+
+// A pressed photo starts its exchange drag once the pointer is more than this far away.
+constexpr int kDragThreshold = 5;
+
+bool BeyondDragThreshold(const Canvas& canvas, QPoint point) {
+  return std::abs(point.x() - canvas.lastMouseX) > kDragThreshold ||
+         std::abs(point.y() - canvas.lastMouseY) > kDragThreshold;
+}
+
+CImgRect* SelectedPhoto(Canvas& canvas) {
+  PhotoList& items = canvas.CurrentPhotos();
+  if (canvas.selectedIndex < 0 || canvas.selectedIndex >= static_cast<int>(items.size())) {
+    return nullptr;
+  }
+  return items[static_cast<size_t>(canvas.selectedIndex)].get();
+}
+
+void RememberPointer(Canvas& canvas, QPoint point) {
+  canvas.lastMouseX = point.x();
+  canvas.lastMouseY = point.y();
+}
+
+// A press on a photo or text keeps the pointer on the canvas until the release, even when the
+// overlay that was under the press is hidden and shown again for the new selection.
+void CapturePointer(Canvas& canvas) {
+  if (QWidget::mouseGrabber() != &canvas) canvas.grabMouse();
+}
+
+void ReleasePointer(Canvas& canvas) {
+  if (QWidget::mouseGrabber() == &canvas) canvas.releaseMouse();
+}
+
+// Starts the drag that exchanges the pressed photo with the one it is dropped on; the drag
+// loop takes the pointer over.
+void StartExchangeDrag(Canvas& canvas, PhotoList& items) {
+  ReleasePointer(canvas);
+  canvas.StartPhotoDrag(items);
+}
+
+// Grid and Classic: a pressed photo that is dragged far enough is offered for an exchange.
+void DragCellPhoto(Canvas& canvas, PhotoList& items, QPoint point) {
+  const CImgRect* photo = SelectedPhoto(canvas);
+  if (photo && !photo->path.isEmpty() && BeyondDragThreshold(canvas, point)) {
+    StartExchangeDrag(canvas, items);
+  }
+}
+
+// The ribbon's Text category shows the settings of a newly selected text.
+void TellViewTextSelected(const Canvas& canvas) {
+  auto* view = qobject_cast<CPictavoView*>(canvas.parentWidget());
+  if (!view) return;
+  const CTextPanel& text = *canvas.selectedText;
+  view->ShowTextSettings(text.fontName, text.fontSize, text.backAlpha, text.shadowDx,
+                         text.shadowDy);
+  view->ShowTextStyleButtons(text.bold, text.italic, text.underline, text.strikeout,
+                             text.alignment);
+}
+
+void DragText(Canvas& canvas, QPoint point) {
+  canvas.selectedText->box.x += static_cast<float>(point.x() - canvas.lastMouseX);
+  canvas.selectedText->box.y += static_cast<float>(point.y() - canvas.lastMouseY);
+  canvas.setCursor(Qt::SizeAllCursor);
+  if (canvas.style == CollageStyle::Free && !canvas.textDragCache) canvas.BuildTextDragCache();
+  canvas.update();
+  RememberPointer(canvas, point);
+  canvas.HideOverlays();
+}
+
+QRect BoundsOf(const CImgRect& photo) {
+  const EdgeRect b = photo.GetBounds();
+  return QRect(b.left, b.top, b.Width(), b.Height());
+}
+
+// Free: the photo follows the pointer; only the area it leaves and the area it covers are
+// painted again, from the layer caches.
+void MoveFreePhoto(Canvas& canvas, CImgRect& photo, QPoint point) {
+  canvas.setCursor(Qt::SizeAllCursor);
+  if (!canvas.photoDragCache) canvas.BuildPhotoDragCache();
+  const QRect before = BoundsOf(photo);
+  photo.frame.x += static_cast<float>(point.x() - canvas.lastMouseX);
+  photo.frame.y += static_cast<float>(point.y() - canvas.lastMouseY);
+  photo.UpdateImageMapping();
+  canvas.update(before.united(BoundsOf(photo)));
+  RememberPointer(canvas, point);
+}
+
+void HoverSplitLine(Canvas& canvas, QPoint point) {
+  if (!canvas.splitAdjust) canvas.splitAdjust = new CSplitAdjust(canvas);
+  CSplitAdjust& overlay = *canvas.splitAdjust;
+  // The compaction keeps the inner nodes ahead of the leaves.
+  for (const auto& node : canvas.splitNodes) {
+    if (!node->isSplit) break;
+    const std::optional<EdgeRect> band = node->GetSplitBand();
+    if (!band || point.x() < band->left || point.x() >= band->right || point.y() < band->top ||
+        point.y() >= band->bottom) {
+      continue;
+    }
+    if (overlay.node != node.get() || overlay.coveredRect != node->rect || overlay.isHidden()) {
+      overlay.Attach(node->rect, node.get());
+    }
+    canvas.setCursor(node->orientation == kHorizontalCut ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+    return;
+  }
+  overlay.hide();
+  canvas.unsetCursor();
+}
+
+}  // namespace
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  const QPoint point = event->position().toPoint();
+  HideOverlays();
+  selectedText = nullptr;
+  selectedIndex = -1;
+  HitTestText(point.x(), point.y());
+  if (selectedText) {
+    // A text lies above every photo: the press is the text's.
+    textDragging = 1;
+    CapturePointer(*this);
+    RememberPointer(*this, point);
+    pressPoint = point;
+    ShowTextOverlay();
+    TellViewTextSelected(*this);
+    return;
+  }
+  selectedIndex = HitTestPhoto(point);
+  CImgRect* photo = SelectedPhoto(*this);
+  if (!photo) return;
+  photoPressed = 1;
+  CapturePointer(*this);
+  RememberPointer(*this, point);
+  pressPoint = point;
+  if (style == CollageStyle::Free) {
+    ShowPhotoOverlay(photo, HighlightMode::Off);
+  } else {
+    ShowSelection(photo);
+  }
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  const int keys = MouseKeyState(*event);
+  if (textDragging && keys == kLeftButtonKey && selectedText) {
+    DragText(*this, point);
+    return;
+  }
+  switch (style) {
+    case CollageStyle::Grid:
+      if (photoPressed && keys == kLeftButtonKey) DragCellPhoto(*this, gridPhotos, point);
+      break;
+    case CollageStyle::Classic:
+      if (photoPressed && keys == kLeftButtonKey) {
+        DragCellPhoto(*this, classicPhotos, point);
+      } else {
+        HoverSplitLine(*this, point);
+      }
+      break;
+    case CollageStyle::Free: {
+      CImgRect* photo = SelectedPhoto(*this);
+      if (!photoPressed || !photo) break;
+      HideOverlays();
+      if (keys == kLeftButtonKey) {
+        MoveFreePhoto(*this, *photo, point);
+      } else if ((keys == (kLeftButtonKey | kShiftKey) || keys == (kLeftButtonKey | kControlKey)) &&
+                 !photo->path.isEmpty() && BeyondDragThreshold(*this, point)) {
+        StartExchangeDrag(*this, freePhotos);
+      }
+      break;
+    }
+    case CollageStyle::None:
+      break;
+  }
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mouseReleaseEvent(event);
+    return;
+  }
+  ReleasePointer(*this);
+  photoDragCache = 0;
+  if (photoPressed) {
+    photoPressed = 0;
+    CImgRect* photo = SelectedPhoto(*this);
+    if (style == CollageStyle::Free && photo) ShowPhotoOverlay(photo, HighlightMode::Keep);
+  }
+  if (textDragging) {
+    textDragging = 0;
+    ShowTextOverlay();
+    textDragCache = 0;
+  }
+  unsetCursor();
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mouseDoubleClickEvent(event);
+    return;
+  }
+  const QPoint point = event->position().toPoint();
+  HideOverlays();
+  selectedText = nullptr;
+  selectedIndex = -1;
+  HitTestText(point.x(), point.y());
+  if (selectedText) {
+    EditSelectedText();
+    return;
+  }
+  selectedIndex = HitTestPhoto(point);
+  CImgRect* photo = SelectedPhoto(*this);
+  // An empty item, or one whose file could not be read, has no image to place.
+  if (photo && !photo->path.isEmpty() && photo->HasImage()) ShowPlacementOverlay(photo);
+}
+
+}  // namespace pictavo

@@ -1,0 +1,162 @@
+#include "interaction/csplitadjust.h"
+
+#include "interaction/overlaypaint.h"
+#include "model/canvas.h"
+#include "model/mulitrect.h"
+#include "platform/privatemessages.h"
+#include "render/quality.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pictavo {
+namespace {
+
+constexpr int kLineThickness = 2;
+constexpr int kKnobRadius = 5;
+
+QRect ToQRect(const EdgeRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+bool Holds(const EdgeRect& r, QPoint p) {
+  return r.left <= p.x() && p.x() < r.right && r.top <= p.y() && p.y() < r.bottom;
+}
+
+}  // namespace
+
+CSplitAdjust::CSplitAdjust(Canvas& canvas) : OverlayWidget(canvas) {}
+
+void CSplitAdjust::Attach(const EdgeRect& area, CMulitRect* splitNode) {
+  node = splitNode;
+  coveredRect = area;
+  CoverOwnerArea(ToQRect(area));
+  UpdateLine();
+  update();
+}
+
+bool CSplitAdjust::IsAttached() const { return node && owner.HoldsSplitNode(node); }
+
+void CSplitAdjust::Detach() {
+  node = nullptr;
+  dragging = 0;
+  unsetCursor();
+}
+
+void CSplitAdjust::UpdateLine() {
+  if (!IsAttached()) return;
+  const int w = width();
+  const int h = height();
+  if (node->orientation == kHorizontalCut) {
+    const int y = Trunc(h * node->ratio) - 1;
+    lineRect = {0, y, w, y + kLineThickness};
+  } else {
+    const int x = Trunc(w * node->ratio) - 1;
+    lineRect = {x, 0, x + kLineThickness, h};
+  }
+}
+
+void CSplitAdjust::SetLineCursor() {
+  setCursor(node->orientation == kHorizontalCut ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+}
+
+void CSplitAdjust::PlaceKnob(QPoint p) {
+  knobRect = {p.x() - kKnobRadius, p.y() - kKnobRadius, p.x() + kKnobRadius, p.y() + kKnobRadius};
+}
+
+void CSplitAdjust::ApplyLineMove(int dx, int dy) {
+  CMulitRect& a = *node->first;
+  CMulitRect& b = *node->second;
+  if (node->orientation == kHorizontalCut) {
+    lineRect.top += dy;
+    lineRect.bottom = lineRect.top + kLineThickness;
+    a.LayoutKeepGaps({a.rect.left, a.rect.top, a.rect.right, a.rect.bottom + dy});
+    b.LayoutKeepGaps({b.rect.left, b.rect.top + dy, b.rect.right, b.rect.bottom});
+  } else {
+    lineRect.left += dx;
+    lineRect.right = lineRect.left + kLineThickness;
+    a.LayoutKeepGaps({a.rect.left, a.rect.top, a.rect.right + dx, a.rect.bottom});
+    b.LayoutKeepGaps({b.rect.left + dx, b.rect.top, b.rect.right, b.rect.bottom});
+  }
+  CanvasRepaintEvent repaint(ToQRect(node->rect).adjusted(-1, -1, 1, 1));
+  QCoreApplication::sendEvent(&owner, &repaint);
+  update();
+}
+
+void CSplitAdjust::CancelGesture() {
+  if (!dragging || !IsAttached()) return;
+  ApplyLineMove(pressLine_.left - lineRect.left, pressLine_.top - lineRect.top);
+  dragging = 0;
+  unsetCursor();
+  hide();
+}
+
+void CSplitAdjust::paintEvent(QPaintEvent*) {
+  if (!IsAttached()) return;
+  QPainter painter(this);
+  SetQualityHints(painter);
+  if (!dragging) DrawInsetRect(painter, rect(), kSplitOutlineColor, 2.0);
+  const QColor line = QColor::fromRgba(kFrameHandleColor);
+  painter.fillRect(ToQRect(lineRect), line);
+  if (dragging) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(line);
+    painter.drawEllipse(ToQRect(knobRect));
+  }
+}
+
+void CSplitAdjust::mousePressEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  if (!IsAttached() || !node->isSplit || event->button() != Qt::LeftButton ||
+      !Holds(lineRect, point)) {
+    event->ignore();
+    return;
+  }
+  SetLineCursor();
+  lastX = point.x();
+  lastY = point.y();
+  PlaceKnob(point);
+  pressLine_ = lineRect;
+  dragging = 1;
+  update();
+}
+
+void CSplitAdjust::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragging) {
+    event->ignore();
+    return;
+  }
+  if (!IsAttached()) return;
+  const QPoint point = event->position().toPoint();
+  const int dx = point.x() - lastX;
+  const int dy = point.y() - lastY;
+  if (!node->CanMoveSplit(dx, dy)) return;
+  lastX = point.x();
+  lastY = point.y();
+  PlaceKnob(point);
+  ApplyLineMove(dx, dy);
+}
+
+void CSplitAdjust::mouseReleaseEvent(QMouseEvent* event) {
+  if (!dragging || event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  dragging = 0;
+  unsetCursor();
+  if (!IsAttached()) return;
+  if (node->orientation == kHorizontalCut) {
+    node->ratio = static_cast<double>(lineRect.top + 1) / height();
+  } else {
+    node->ratio = static_cast<double>(lineRect.left + 1) / width();
+  }
+  if (node->isSplit) {
+    node->first->RefitLeaves();
+    node->second->RefitLeaves();
+  } else if (node->photo) {
+    node->photo->Refit();
+  }
+  QCoreApplication::postEvent(&owner, new CanvasRepaintEvent(ToQRect(node->rect)));
+  hide();
+}
+
+}  // namespace pictavo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QPen>
+#include <QRect>
+#include <QRgb>
+
+#include <vector>
+
+class QPainter;
+
+namespace pictavo {
+
+// The colours of the overlays.
+inline constexpr QRgb kSelectionColor = 0xC8FFFF00;
+inline constexpr QRgb kFrameHandleColor = 0xFF00FF00;
+inline constexpr QRgb kHighlightColor = 0xFF00B500;
+inline constexpr QRgb kPlacementColor = 0xFFFF0000;
+inline constexpr QRgb kSplitOutlineColor = 0x7F00FF00;
+
+// The 1-pixel dashed line of an edited frame.
+QPen DashedPen(QRgb color);
+// The outline of `rect` drawn just inside it with a solid pen of `width`.
+void DrawInsetRect(QPainter& painter, const QRectF& rect, QRgb color, double width);
+// Fills the handles in `color`: squares, except handle number `discHandle` (1-based), a disc.
+void FillHandles(QPainter& painter, const std::vector<QRect>& handles, QRgb color, int discHandle);
+
+}  // namespace pictavo

@@ -1,0 +1,264 @@
+#include "interaction/cellmenu.h"
+#include "interaction/csplitadjust.h"
+#include "model/collagerandom.h"
+#include "platform/privatemessages.h"
+#include "pointersupport.h"
+#include "shell/commandids.h"
+#include "shell/mainframe.h"
+#include "shell/ribbon/ribbonbar.h"
+#include "shell/ribbon/ribbonedit.h"
+#include "support/fixtures.h"
+#include "support/testregistry.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace pictavo;
+using namespace pointertest;
+using testsupport::CanvasFixture;
+
+namespace {
+
+// Answers the next popup menu: chooses the action carrying `command`, or closes the menu for
+// 0, and notes that a menu was shown.
+struct MenuAnswer {
+  explicit MenuAnswer(int command) {
+    QTimer::singleShot(0, [this, command] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      shown = true;
+      for (QAction* action : menu->actions()) {
+        if (action->data().toInt() == command) {
+          menu->setActiveAction(action);
+          QTest::keyClick(menu, Qt::Key_Return);
+          return;
+        }
+      }
+      menu->close();
+    });
+  }
+  bool shown = false;
+};
+
+// Right-clicks the canvas at `point` and answers the menu, if one comes, with `command`.
+bool RightClick(Canvas& canvas, QPoint point, int command) {
+  MenuAnswer answer(command);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, point, canvas.mapToGlobal(point));
+  QApplication::sendEvent(&canvas, &event);
+  QCoreApplication::processEvents();
+  return answer.shown;
+}
+
+// The real main window, so that the view keeps the Classic "Num:" edit.
+struct Frame {
+  explicit Frame(int cells) {
+    frame.setAttribute(Qt::WA_DontShowOnScreen);
+    frame.show();
+    QCoreApplication::processEvents();
+    SetNum(cells);
+    Q_EMIT frame.Ribbon().CommandTriggered(ID_BUTTON_CLASSIC);
+  }
+  Canvas& canvas() { return frame.View().GetCanvas(); }
+  void SetNum(int n) {
+    frame.Ribbon().Find<ribbon::RibbonEdit>(ID_SPIN_NUM_CLASIC)->SetText(QString::number(n));
+  }
+  int Num() { return frame.Ribbon().Find<ribbon::RibbonEdit>(ID_SPIN_NUM_CLASIC)->Text().toInt(); }
+
+  CMainFrame frame;
+};
+
+bool Enabled(QMenu& menu, int command) {
+  for (QAction* action : menu.actions()) {
+    if (action->data().toInt() == command) return action->isEnabled();
+  }
+  return false;
+}
+
+// A shown 210 x 210 Classic page of two cells: the 200 x 200 root cut by a horizontal line.
+struct TwoCellPage {
+  TwoCellPage() {
+    canvas.resize(210, 210);
+    canvas.show();
+    SeedCollageRandom(7);
+    canvas.EnterClassic(2);
+    CanvasFixture::ProcessEvents();
+  }
+  CMulitRect& root() { return *canvas.splitRoot; }
+  // Hovers over the cut, which lays the split-line overlay over the root.
+  CSplitAdjust& HoverTheLine() {
+    Move(&canvas, QPoint(100, root().GetSplitBand()->top), Qt::NoButton);
+    return *canvas.splitAdjust;
+  }
+
+  Canvas canvas;
+};
+
+// Records the area of every paint of a widget.
+struct PaintRecorder : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted |= static_cast<QPaintEvent*>(event)->rect();
+    return false;
+  }
+  QRect painted;
+};
+
+}  // namespace
+
+// The Classic page: its cell menu, the split line overlay and the repaint message.
+class ClassicInteractionTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void cutNeedsMoreThanTwelvePixels_data() {
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("height");
+    QTest::addColumn<bool>("leftRight");
+    QTest::addColumn<bool>("topBottom");
+    QTest::newRow("12.0 wide") << 12.0f << 50.0f << false << true;
+    QTest::newRow("12.5 wide") << 12.5f << 50.0f << true << true;
+    QTest::newRow("12.0 high") << 50.0f << 12.0f << true << false;
+    QTest::newRow("12.5 high") << 50.0f << 12.5f << true << true;
+  }
+  void cutNeedsMoreThanTwelvePixels() {
+    QFETCH(float, width);
+    QFETCH(float, height);
+    QFETCH(bool, leftRight);
+    QFETCH(bool, topBottom);
+    CImgRect cell;
+    cell.isCell = 1;
+    cell.frame = {10, 10, width, height};
+    QMenu menu;
+    FillCellMenu(menu, cell);
+    QCOMPARE(menu.actions().size(), 3);
+    QCOMPARE(menu.actions()[0]->text(), QStringLiteral("Split L/R"));
+    QCOMPARE(Enabled(menu, ID_SPLIT_LEFT_RIGHT), leftRight);
+    QCOMPARE(Enabled(menu, ID_SPLIT_TOP_BOTTOM), topBottom);
+    QVERIFY(Enabled(menu, ID_MERGE_CELL));
+  }
+
+  void onlyClassicCellsHaveAMenu() {
+    CanvasFixture f;
+    const QPoint cell = Centre(f.canvas->gridPhotos[0]->frame);
+    QVERIFY(!RightClick(*f.canvas, cell, 0));
+    testsupport::EnterFree(*f.canvas, 3);
+    QVERIFY(!RightClick(*f.canvas, Centre(f.canvas->freePhotos[0]->frame), 0));
+    testsupport::EnterClassic(*f.canvas, 3);
+    QVERIFY(RightClick(*f.canvas, Centre(f.canvas->classicPhotos[0]->frame), 0));
+    QCOMPARE(f.canvas->selectedIndex, -1);
+    QCOMPARE(f.canvas->GetPhotoCount(), 3);
+  }
+
+  void splitFromTheMenuAddsACellAndTellsTheNumBox() {
+    Frame f(2);
+    Canvas& canvas = f.canvas();
+    QCOMPARE(f.Num(), 2);
+    const QPoint point = Centre(canvas.classicPhotos[0]->frame);
+    QVERIFY(RightClick(canvas, point, ID_SPLIT_LEFT_RIGHT));
+    QCOMPARE(canvas.GetPhotoCount(), 3);
+    QCOMPARE(f.Num(), 3);
+    const CMulitRect* cut = nullptr;
+    for (const auto& node : canvas.splitNodes) {
+      if (node->isSplit && node->first && node->first->photo == canvas.classicPhotos[0].get()) {
+        cut = node.get();
+      }
+    }
+    QVERIFY(cut);
+    QCOMPARE(cut->orientation, kVerticalCut);
+    QCOMPARE(cut->gap, 5);
+    QCOMPARE(cut->first->halfGap, 3);
+    QCOMPARE(cut->second->halfGap, 2);
+  }
+
+  void mergeWithALeafGivesItsPhotoTheWholeParent() {
+    Frame f(2);
+    Canvas& canvas = f.canvas();
+    QTemporaryDir dir;
+    canvas.classicPhotos[0]->SetImage(
+        fixtures::WritePhoto(dir.path(), QStringLiteral("kept.png"), 60, 40));
+    const QPoint point = Centre(canvas.classicPhotos[0]->frame);
+    QVERIFY(RightClick(canvas, point, ID_SPLIT_TOP_BOTTOM));
+    CImgRect* kept = canvas.classicPhotos[0].get();
+    CMulitRect* leaf = nullptr;
+    for (const auto& node : canvas.splitNodes) {
+      if (!node->isSplit && node->photo == canvas.classicPhotos.back().get()) leaf = node.get();
+    }
+    QVERIFY(leaf && leaf->parent && leaf->parent->first->photo == kept);
+    const EdgeRect whole = leaf->parent->rect;
+    // Merging the new empty cell gives the kept photo the parent's rectangle.
+    QVERIFY(RightClick(canvas, QPoint(leaf->rect.left + 2, leaf->rect.top + 2), ID_MERGE_CELL));
+    QCOMPARE(canvas.GetPhotoCount(), 2);
+    QCOMPARE(f.Num(), 2);
+    QCOMPARE(kept->frame, (FloatRect{float(whole.left), float(whole.top), float(whole.Width()),
+                                     float(whole.Height())}));
+    for (size_t i = 0; i < canvas.classicPhotos.size(); ++i) {
+      QCOMPARE(canvas.classicPhotos[i]->index, int(i));
+    }
+  }
+
+  void hoverOverTheCutShowsItsLine() {
+    TwoCellPage page;
+    CSplitAdjust& overlay = page.HoverTheLine();
+    QVERIFY(overlay.isVisible());
+    QCOMPARE(overlay.node, page.canvas.splitRoot);
+    QCOMPARE(overlay.geometry(), QRect(5, 5, 200, 200));
+    QCOMPARE(page.canvas.cursor().shape(), Qt::SizeVerCursor);
+    // Beside the line the overlay goes away but keeps its node.
+    Move(&overlay, QPoint(100, 20), Qt::NoButton);
+    QVERIFY(!overlay.isVisible());
+    QCOMPARE(overlay.node, page.canvas.splitRoot);
+  }
+
+  void releaseStoresTheRatioOfTheLine() {
+    TwoCellPage page;
+    CSplitAdjust& overlay = page.HoverTheLine();
+    const int top = overlay.lineRect.top;
+    Press(&overlay, QPoint(50, top));
+    QCOMPARE(overlay.dragging, 1);
+    Move(&overlay, QPoint(50, 99));
+    QCOMPARE(overlay.lineRect.top, 99);
+    Release(&overlay, QPoint(50, 99));
+    QCOMPARE(page.root().ratio, 0.5);
+    QVERIFY(!overlay.isVisible());
+    // The cells were laid out again at the new cut, their photos fitted to them.
+    const CMulitRect& first = *page.root().first;
+    QCOMPARE(first.rect.bottom, 5 + 100 - first.halfGap);
+    QCOMPARE(first.photo->frame.height, float(first.rect.Height()));
+  }
+
+  void lineLeavesEveryCellFivePixels() {
+    TwoCellPage page;
+    CSplitAdjust& overlay = page.HoverTheLine();
+    const CMulitRect& second = *page.root().second;
+    const int room = second.rect.Height() - 5;
+    const int top = overlay.lineRect.top;
+    Press(&overlay, QPoint(50, top));
+    Move(&overlay, QPoint(50, top + room + 1));
+    QCOMPARE(overlay.lineRect.top, top);
+    Move(&overlay, QPoint(50, top + room));
+    QCOMPARE(overlay.lineRect.top, top + room);
+    QCOMPARE(second.rect.Height(), 5);
+    Release(&overlay, QPoint(50, top + room));
+  }
+
+  void repaintMessageGrowsByTheShadow() {
+    Canvas canvas;
+    canvas.resize(300, 300);
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    CanvasFixture::ProcessEvents();
+    canvas.shadowOffsetX = -7;
+    canvas.shadowOffsetY = 5;
+    PaintRecorder recorder;
+    canvas.installEventFilter(&recorder);
+    QCoreApplication::postEvent(&canvas, new CanvasRepaintEvent(QRect(10, 10, 10, 10)));
+    QTRY_VERIFY(!recorder.painted.isNull());
+    QCOMPARE(recorder.painted, QRect(QPoint(3, 5), QPoint(26, 24)));
+  }
+};
+
+PICTAVO_TEST(ClassicInteractionTest);
+#include "classic_test.moc"
