@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -52,6 +53,10 @@ constexpr OptionEntry kOptions[] = {
     {"shadow", "X,Y[,#RRGGBB]", "Shadows on, with these offsets (-30..30) and colour."},
     {"seed", "n", "Seed of the random layouts and of Fill (default: the time)."},
     {"in-order", nullptr, "Put the photos into the empty items in order instead of Fill."},
+    {"text", "string", "Add a text item (repeatable); the next three options change the last one."},
+    {"text-at", "X,Y", "Move the last text's box to X,Y in window pixels (default 5,5)."},
+    {"font", "name", "Font family of the last text (default Arial)."},
+    {"font-size", "n", "Font size of the last text in window pixels, 1..1000 (default 32)."},
 };
 
 QString Tr(const char* text) { return QCoreApplication::translate("CollageCommand", text); }
@@ -113,6 +118,47 @@ std::optional<std::pair<QPoint, std::optional<QRgb>>> ParseOffsetAndColor(const 
     if (!color) return std::nullopt;
   }
   return std::make_pair(QPoint(*x, *y), color);
+}
+
+// Sets one of --text-at, --font and --font-size on `text`; false when the value is bad.
+bool ReadTextOption(const QString& name, const QString& value, TextArgument& text) {
+  if (name == QLatin1String("text-at")) {
+    // Boxes may lie partly beside the page, but not absurdly far.
+    const auto at = ParseOffsetAndColor(value, -kMaxPageSide, kMaxPageSide);
+    if (!at || at->second) return false;
+    text.at = at->first;
+    return true;
+  }
+  if (name == QLatin1String("font")) {
+    text.font = value.trimmed();
+    return !text.font.isEmpty();
+  }
+  text.fontSize = ParseInt(value, kSmallestFontSize, kLargestFontSize);
+  return text.fontSize.has_value();
+}
+
+// The --text options in the order given, each with the options that follow it. The parser
+// keeps each option's values apart; the order of the option names puts them together again.
+std::optional<std::vector<TextArgument>> ReadTextArguments(const QCommandLineParser& parser,
+                                                           QString& error) {
+  static const QStringList kTextOptions = {QStringLiteral("text"), QStringLiteral("text-at"),
+                                           QStringLiteral("font"), QStringLiteral("font-size")};
+  QHash<QString, qsizetype> used;
+  std::vector<TextArgument> texts;
+  for (const QString& name : parser.optionNames()) {
+    if (!kTextOptions.contains(name)) continue;
+    const QString value = parser.values(name).value(used[name]++);
+    if (name == QLatin1String("text")) {
+      texts.push_back({value, std::nullopt, QString(), std::nullopt});
+    } else if (texts.empty()) {
+      error = Tr("--%1 needs a --text before it").arg(name);
+      return std::nullopt;
+    } else if (!ReadTextOption(name, value, texts.back())) {
+      error = Tr("bad value \"%1\" for --%2").arg(value, name);
+      return std::nullopt;
+    }
+  }
+  return texts;
 }
 
 void Warn(const QString& message) {
@@ -278,6 +324,9 @@ std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parse
     c.shadowColor = shadowValue.second;
   }
   if (parser.isSet(QStringLiteral("seed"))) c.seed = seedValue;
+  std::optional<std::vector<TextArgument>> texts = ReadTextArguments(parser, error);
+  if (!texts) return std::nullopt;
+  c.texts = std::move(*texts);
 
   if (!c.exportPath.isEmpty()) {
     const QString suffix = QFileInfo(c.exportPath).suffix();
@@ -339,6 +388,7 @@ int RunCollageCommand(const CollageCommand& command) {
       Warn(Tr("cannot read the photo %1; it is drawn as an empty cell").arg(item->path));
     }
   }
+  AddTextArguments(canvas, command.texts);
 
   if (!command.dumpPath.isEmpty() && !WriteDump(canvas, command.dumpPath)) return 1;
   if (!command.exportPath.isEmpty()) {

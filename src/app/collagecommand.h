@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "text/textarguments.h"
+
 #include <array>
 #include <optional>
+#include <vector>
 
 class QCommandLineParser;
 
@@ -38,6 +41,7 @@ struct CollageCommand {
   std::optional<QRgb> shadowColor;
   std::optional<unsigned> seed;
   bool inOrder = false;
+  std::vector<TextArgument> texts;
   QStringList inputs;
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/canvas.h"
 
+#include <QColor>
 #include <QJsonArray>
 
 namespace pictavo {
@@ -64,6 +65,34 @@ QJsonArray TreeToJson(const Canvas& canvas) {
 
 QJsonArray Point(const QPoint& p) { return {p.x(), p.y()}; }
 
+QString Argb(QRgb color) { return QColor::fromRgba(color).name(QColor::HexArgb); }
+
+// The current style's text items in drawing order.
+QJsonArray TextsToJson(const Canvas& canvas) {
+  QJsonArray texts;
+  for (const auto& text : canvas.CurrentTexts()) {
+    const FloatRect& b = text->box;
+    texts.append(QJsonObject{
+        {QStringLiteral("text"), text->text},
+        {QStringLiteral("box"), QJsonArray{double(b.x), double(b.y), double(b.width), double(b.height)}},
+        {QStringLiteral("angle"), text->angle},
+        {QStringLiteral("fontName"), text->fontName},
+        {QStringLiteral("fontSize"), text->fontSize},
+        {QStringLiteral("bold"), text->bold},
+        {QStringLiteral("italic"), text->italic},
+        {QStringLiteral("underline"), text->underline},
+        {QStringLiteral("strikeout"), text->strikeout},
+        {QStringLiteral("alignment"), text->alignment},
+        {QStringLiteral("textColor"), Argb(text->textColor)},
+        {QStringLiteral("backColor"), Argb(text->backColor)},
+        {QStringLiteral("backAlpha"), text->backAlpha},
+        {QStringLiteral("shadowOffset"), Pair(text->shadowDx, text->shadowDy)},
+        {QStringLiteral("textShadowColor"), Argb(text->textShadowColor)},
+    });
+  }
+  return texts;
+}
+
 QJsonObject ShapeParamsToJson(const Canvas& canvas) {
   return {
       {QStringLiteral("circleCenter"), QJsonArray{canvas.circleCenterX, canvas.circleCenterY}},
@@ -98,7 +127,9 @@ QJsonObject CollageToJson(const Canvas& canvas) {
       {QStringLiteral("margins"), QJsonArray{canvas.marginLeft, canvas.marginTop,
                                              canvas.marginRight, canvas.marginBottom}},
       {QStringLiteral("photos"), photos},
-      {QStringLiteral("texts"), QJsonArray()},
+      {QStringLiteral("texts"), TextsToJson(canvas)},
+      {QStringLiteral("textBackgroundOn"), canvas.textBackgroundOn},
+      {QStringLiteral("textShadowOn"), canvas.textShadowOn},
   };
   if (canvas.style == CollageStyle::Classic) model.insert(QStringLiteral("tree"), TreeToJson(canvas));
   if (canvas.style == CollageStyle::Free && (canvas.circularShape || canvas.heartShape)) {

@@ -17,15 +17,16 @@
 #include "shell/ribbonicons.h"
 
 namespace pictavo {
-namespace {
 
-using namespace ribbon;
-
-void AddPalettes(RibbonColorButton& button) {
+void AddPalettes(ribbon::RibbonColorButton& button) {
   button.AddColorGroup(QStringLiteral("Theme Colors"), ThemeColors());
   button.AddColorGroup(QString(), ThemeTintColors(), 10, true);
   button.AddColorGroup(QStringLiteral("Standard Colors"), StandardColors());
 }
+
+namespace {
+
+using namespace ribbon;
 
 void BuildStyle(RibbonBar& bar) {
   RibbonCategory* style = bar.AddCategory(QStringLiteral("Style"), QLatin1Char('S'));
@@ -135,6 +136,7 @@ void BuildPictavoRibbon(RibbonBar& bar, QSize screen) {
   BuildStyle(bar);
   BuildPage(bar, screen);
   BuildPhoto(bar);
+  BuildTextCategory(bar);
   BuildView(bar);
   BuildExport(bar);
 }

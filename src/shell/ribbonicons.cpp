@@ -236,12 +236,16 @@ QImage TextSmallStrip() {
   const auto letter = [](const QString& text, QFont font) {
     return Glyph([text, font](QPainter& p) { Letter(p, text, font, kInk); });
   };
-  return Strip(16, {[](QPainter&) {}, [](QPainter&) {},
-                    letter(QStringLiteral("B"), GlyphFont(true)),
-                    letter(QStringLiteral("I"), GlyphFont(false, true)),
-                    letter(QStringLiteral("U"), GlyphFont(false, false, true)),
-                    letter(QStringLiteral("S"), GlyphFont(false, false, false, true)),
-                    Align(Qt::AlignLeft), Align(Qt::AlignHCenter), Align(Qt::AlignRight)});
+  const std::vector<Glyph> switches = {letter(QStringLiteral("B"), GlyphFont(true)),
+                                       letter(QStringLiteral("I"), GlyphFont(false, true)),
+                                       letter(QStringLiteral("U"), GlyphFont(false, false, true)),
+                                       letter(QStringLiteral("S"), GlyphFont(false, false, false, true)),
+                                       Align(Qt::AlignLeft), Align(Qt::AlignHCenter),
+                                       Align(Qt::AlignRight)};
+  std::vector<Glyph> glyphs = {[](QPainter&) {}, [](QPainter&) {}};
+  glyphs.insert(glyphs.end(), switches.begin(), switches.end());
+  for (const Glyph& glyph : switches) glyphs.push_back(Highlighted(glyph));
+  return Strip(16, glyphs);
 }
 
 QImage ViewStrip() {

@@ -1,8 +1,57 @@
 #include "model/canvas.h"
 
+#include <QPainter>
+
 namespace pictavo {
 
-// The page has no text items yet; the screen paint and the layer caches draw them here.
-void Canvas::DrawTexts(QPainter&) {}
+TextList& Canvas::TextsOf(CollageStyle of) {
+  switch (of) {
+    case CollageStyle::Classic:
+      return classicTexts;
+    case CollageStyle::Free:
+      return freeTexts;
+    case CollageStyle::Grid:
+    case CollageStyle::None:
+      break;
+  }
+  return gridTexts;
+}
+
+// The texts of the current style over everything else, at window scale.
+void Canvas::DrawTexts(QPainter& painter) {
+  if (style == CollageStyle::None) return;
+  CTextPanel::s_clipRect = QRect(0, 0, 5000, 5000);
+  for (const auto& text : CurrentTexts()) text->Draw(painter, 0, 0, 1.0, 1.0);
+}
+
+void Canvas::HitTestText(int x, int y) {
+  selectedText = nullptr;
+  if (style == CollageStyle::None) return;
+  const TextList& texts = CurrentTexts();
+  for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+    if ((*it)->Contains(x, y)) {
+      selectedText = it->get();
+      return;
+    }
+  }
+}
+
+void Canvas::RescaleTexts(const EdgeRect& oldArea, const EdgeRect& newArea) {
+  if (style == CollageStyle::None) return;
+  // From or to an area without room the scale is undefined or would flatten the boxes for good.
+  if (oldArea.Width() <= 0 || oldArea.Height() <= 0 || newArea.Width() <= 0 ||
+      newArea.Height() <= 0) {
+    return;
+  }
+  const double sx = static_cast<double>(newArea.Width()) / oldArea.Width();
+  const double sy = static_cast<double>(newArea.Height()) / oldArea.Height();
+  for (const auto& text : CurrentTexts()) {
+    FloatRect& box = text->box;
+    box.x = static_cast<float>(sx * (box.x - oldArea.left) + newArea.left);
+    box.width = static_cast<float>(sx * box.width);
+    box.y = static_cast<float>(sy * (box.y - oldArea.top) + newArea.top);
+    box.height = static_cast<float>(sy * box.height);
+  }
+}
 
 }  // namespace pictavo

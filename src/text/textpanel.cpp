@@ -1,0 +1,56 @@
+#include "text/textpanel.h"
+
+#include "render/quality.h"
+#include "text/textoutline.h"
+
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pictavo {
+
+int CTextPanel::s_backgroundOn = 0;
+int CTextPanel::s_shadowOn = 1;
+QRect CTextPanel::s_clipRect(0, 0, 5000, 5000);
+
+QFont CTextPanel::Font() const {
+  QFont font;
+  // A family that is not installed falls back to the default sans font.
+  font.setFamilies({fontName});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(std::max(fontSize, 1));
+  font.setBold(bold != 0);
+  font.setItalic(italic != 0);
+  font.setUnderline(underline != 0);
+  font.setStrikeOut(strikeout != 0);
+  return font;
+}
+
+int CTextPanel::StyleBits() const {
+  return (bold ? 1 : 0) | (italic ? 2 : 0) | (underline ? 4 : 0) | (strikeout ? 8 : 0);
+}
+
+void CTextPanel::UpdateSize() {
+  if (text.isEmpty()) return;
+  const QRectF bounds = TextOutline(text, Font(), 0, 0).boundingRect();
+  box.width = static_cast<float>(bounds.width() + 15.0 + shadowDx);
+  box.height = static_cast<float>(bounds.height() + 15.0 + shadowDy);
+}
+
+EdgeRect CTextPanel::GetBounds() const {
+  const float diagonal = std::sqrt(box.width * box.width + box.height * box.height);
+  const int side = Trunc(diagonal + 2.0);
+  const int left = Trunc(box.x + box.width * 0.5) - side / 2;
+  const int top = Trunc(box.y + box.height * 0.5) - side / 2;
+  return {left, top, left + side, top + side};
+}
+
+bool CTextPanel::Contains(int x, int y) const {
+  const QRectF rect(box.x, box.y, box.width, box.height);
+  const QPolygonF turned =
+      RotationAbout(angle, rect.center().x(), rect.center().y()).map(QPolygonF(rect));
+  return turned.containsPoint(QPointF(x, y), Qt::OddEvenFill);
+}
+
+}  // namespace pictavo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "model/geometry.h"
+
+#include <QFont>
+#include <QRect>
+#include <QRgb>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace pictavo {
+
+// Font sizes a text accepts; outside them it would draw nothing or need more memory than a page.
+inline constexpr int kSmallestFontSize = 1;
+inline constexpr int kLargestFontSize = 1000;
+
+// A caption on the collage: a string in one font, size and style, aligned in its box, with an
+// optional translucent background box and a soft shadow, rotated about the box centre.
+// The box is in window pixels; Draw scales it to any output.
+class CTextPanel {
+ public:
+  CTextPanel() = default;
+  virtual ~CTextPanel() = default;
+  CTextPanel(const CTextPanel&) = delete;
+  CTextPanel& operator=(const CTextPanel&) = delete;
+
+  // Sets the box's width and height from the outline of the text, plus room for the shadow.
+  // An empty text keeps the box it has.
+  void UpdateSize();
+  // A square about the box centre that holds the box at any rotation (left, top, right, bottom).
+  EdgeRect GetBounds() const;
+  // Whether the window point lies in the box turned by the committed angle.
+  bool Contains(int x, int y) const;
+  // Draws the item: a window point is rotated about the box centre, scaled by (sx, sy) and
+  // moved by (tx, ty). Clipped to s_clipRect.
+  void Draw(QPainter& painter, int tx, int ty, double sx, double sy) const;
+
+  // The font the item is drawn with: family, pixel size and the four style flags.
+  QFont Font() const;
+  // The style flags as bits: bold 1, italic 2, underline 4, strikeout 8.
+  int StyleBits() const;
+
+  // Fields, in declaration order.
+  QString text;  // lines are separated by '\n'
+  QString fontName = QStringLiteral("Arial");
+  int fontSize = 32;
+  QRgb textColor = 0xFF000000;
+  int bold = 0;
+  int italic = 0;
+  int underline = 0;
+  int strikeout = 0;
+  QRgb backColor = 0xFF000000;  // the alpha byte is not used; backAlpha is
+  int backAlpha = 80;
+  int alignment = 0;  // 0 left, 1 centre, 2 right
+  int shadowDx = 1;
+  int shadowDy = 1;
+  QRgb textShadowColor = 0xFF787878;
+  FloatRect box{5, 5, 10, 10};
+  double angle = 0;       // committed rotation, degrees clockwise
+  double angleDelta = 0;  // rotation of a gesture in progress
+  int deleteMark = 0;
+
+  // Switches and clip shared by all text items; whoever draws sets the clip first.
+  static int s_backgroundOn;
+  static int s_shadowOn;
+  static QRect s_clipRect;
+};
+
+using TextList = std::vector<std::unique_ptr<CTextPanel>>;
+
+}  // namespace pictavo

@@ -1,0 +1,307 @@
+#include "model/pagesize.h"
+#include "support/canvasfixture.h"
+#include "support/testregistry.h"
+#include "text/ajtext.h"
+#include "text/textedit.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace pictavo;
+using testsupport::CanvasFixture;
+
+Q_DECLARE_METATYPE(CollageStyle)
+
+namespace {
+
+// Answers the next Edit Text dialog: types `typed` into it and presses OK, or Cancel.
+void AnswerEditText(const QString& typed, bool ok, QString* shown = nullptr) {
+  QTimer::singleShot(0, [typed, ok, shown] {
+    auto* dialog = qobject_cast<TextEdit*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Text"));
+    auto* edit = dialog->findChild<QPlainTextEdit*>();
+    if (shown) *shown = edit->toPlainText();
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+  });
+}
+
+QStringList TextsOf(const TextList& texts) {
+  QStringList strings;
+  for (const auto& text : texts) strings.append(text->text);
+  return strings;
+}
+
+}  // namespace
+
+// The canvas's text operations: adding, editing, selecting, deleting, restyling, following the
+// page and being drawn on the outputs.
+class CanvasTextsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void addTextStoresTheTrimmedWordUnselected() {
+    CanvasFixture f;
+    AnswerEditText(QStringLiteral("  word  "), true);
+    f.canvas->AddText();
+    QCOMPARE(TextsOf(f.canvas->gridTexts), QStringList{QStringLiteral("word")});
+    const CTextPanel& text = *f.canvas->gridTexts[0];
+    QCOMPARE(text.box.x, 5.0f);
+    QVERIFY(text.box.width > 16);
+    QVERIFY(!f.canvas->selectedText);
+    QVERIFY(!f.canvas->textOverlay || !f.canvas->textOverlay->isVisible());
+  }
+
+  void enterStartsANewLineInTheDialog() {
+    CanvasFixture f;
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<TextEdit*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      auto* edit = dialog->findChild<QPlainTextEdit*>();
+      QTest::keyClicks(edit, QStringLiteral("one"));
+      QTest::keyClick(edit, Qt::Key_Return);
+      QTest::keyClicks(edit, QStringLiteral("two"));
+      QVERIFY(dialog->isVisible());
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    f.canvas->AddText();
+    QCOMPARE(TextsOf(f.canvas->gridTexts), QStringList{QStringLiteral("one\ntwo")});
+  }
+
+  void cancelAddsNothing() {
+    CanvasFixture f;
+    AnswerEditText(QStringLiteral("word"), false);
+    f.canvas->AddText();
+    QVERIFY(f.canvas->gridTexts.empty());
+  }
+
+  void emptyTextKeepsTheSmallBox() {
+    CanvasFixture f;
+    const CTextPanel* text = f.canvas->AppendText(QStringLiteral("  \r\n "));
+    QCOMPARE(text->text, QString());
+    QCOMPARE(text->box, (FloatRect{5, 5, 10, 10}));
+  }
+
+  void editingShowsTheOldTextAndMeasuresTheNew() {
+    CanvasFixture f;
+    f.canvas->AppendText(QStringLiteral("Hi"));
+    f.canvas->selectedText = f.canvas->gridTexts[0].get();
+    const float oldWidth = f.canvas->selectedText->box.width;
+    QString shown;
+    AnswerEditText(QStringLiteral(" Hello there "), true, &shown);
+    QVERIFY(f.canvas->EditSelectedText());
+    QCOMPARE(shown, QStringLiteral("Hi"));
+    QCOMPARE(f.canvas->gridTexts[0]->text, QStringLiteral("Hello there"));
+    QVERIFY(f.canvas->gridTexts[0]->box.width > oldWidth + 50);
+    QVERIFY(f.canvas->textOverlay->isVisible());
+    QCOMPARE(f.canvas->textOverlay->frameRect.right,
+             int(f.canvas->gridTexts[0]->box.x + f.canvas->gridTexts[0]->box.width));
+  }
+
+  void eachStyleKeepsItsOwnTexts() {
+    CanvasFixture f;
+    testsupport::EnterClassic(*f.canvas, 4);
+    const QImage withoutText = f.Screen();
+    f.canvas->AppendText(QStringLiteral("classic"));
+    const QImage withText = f.Screen();
+    QVERIFY(withText != withoutText);
+    QVERIFY(f.canvas->gridTexts.empty());
+    QVERIFY(f.canvas->freeTexts.empty());
+    testsupport::EnterGrid(*f.canvas);
+    QVERIFY(f.canvas->CurrentTexts().empty());
+    testsupport::EnterClassic(*f.canvas, 4);
+    QCOMPARE(TextsOf(f.canvas->CurrentTexts()), QStringList{QStringLiteral("classic")});
+    QCOMPARE(f.Screen(), withText);
+  }
+
+  // The ribbon would otherwise restyle a text that is no longer on the page.
+  void leavingTheStyleOrResizingDropsTheTextSelection_data() {
+    QTest::addColumn<bool>("switchStyle");
+    QTest::newRow("style switch") << true;
+    QTest::newRow("resize") << false;
+  }
+  void leavingTheStyleOrResizingDropsTheTextSelection() {
+    QFETCH(bool, switchStyle);
+    CanvasFixture f;
+    f.canvas->selectedText = f.canvas->AppendText(QStringLiteral("grid"));
+    f.canvas->ShowTextOverlay();
+    if (switchStyle) {
+      testsupport::EnterClassic(*f.canvas, 3);
+    } else {
+      f.canvas->resize(400, 400);
+      CanvasFixture::ProcessEvents();
+    }
+    QVERIFY(!f.canvas->selectedText);
+    QVERIFY(!f.canvas->textOverlay->isVisible());
+  }
+
+  void pressFindsTheTopmostText() {
+    CanvasFixture f;
+    CTextPanel* lower = f.canvas->AppendText(QStringLiteral("lower"));
+    CTextPanel* upper = f.canvas->AppendText(QStringLiteral("upper"));
+    lower->box = {10, 10, 100, 40};
+    upper->box = {50, 20, 100, 40};
+    f.canvas->HitTestText(60, 30);
+    QCOMPARE(f.canvas->selectedText, upper);
+    f.canvas->HitTestText(20, 15);
+    QCOMPARE(f.canvas->selectedText, lower);
+    f.canvas->HitTestText(300, 300);
+    QVERIFY(!f.canvas->selectedText);
+  }
+
+  void deleteRemovesOnlyTheSelectedText() {
+    CanvasFixture f;
+    for (const char* word : {"one", "two", "three"}) f.canvas->AppendText(QString::fromLatin1(word));
+    f.canvas->selectedText = f.canvas->gridTexts[1].get();
+    f.canvas->ShowTextOverlay();
+    QVERIFY(f.canvas->textOverlay->isVisible());
+    f.canvas->DeleteSelectedText();
+    QCOMPARE(TextsOf(f.canvas->gridTexts), (QStringList{QStringLiteral("one"), QStringLiteral("three")}));
+    QVERIFY(!f.canvas->selectedText);
+    QVERIFY(!f.canvas->textOverlay->isVisible());
+    QVERIFY(!f.canvas->textOverlay->IsAttached());
+    f.canvas->DeleteSelectedText();  // nothing selected: nothing happens
+    QCOMPARE(f.canvas->gridTexts.size(), size_t(2));
+  }
+
+  // A selection that outlived its style still deletes the right text, and its mark is not left
+  // behind to take another text with it later.
+  void deleteFindsTheTextInItsOwnStyle() {
+    CanvasFixture f;
+    testsupport::EnterClassic(*f.canvas, 2);
+    f.canvas->AppendText(QStringLiteral("classic"));
+    CTextPanel* stale = f.canvas->classicTexts[0].get();
+    testsupport::EnterGrid(*f.canvas);
+    f.canvas->AppendText(QStringLiteral("grid"));
+    f.canvas->selectedText = stale;
+    f.canvas->DeleteSelectedText();
+    QVERIFY(f.canvas->classicTexts.empty());
+    QCOMPARE(TextsOf(f.canvas->gridTexts), QStringList{QStringLiteral("grid")});
+  }
+
+  void sizeSeventyTwoGrowsTheBoxAndMovesTheOverlay() {
+    CanvasFixture f;
+    CTextPanel* text = f.canvas->AppendText(QStringLiteral("Hello"));
+    f.canvas->selectedText = text;
+    f.canvas->ShowTextOverlay();
+    const FloatRect before = text->box;
+    f.canvas->SetTextSize(72);
+    QCOMPARE(text->fontSize, 72);
+    QVERIFY(text->box.width > before.width * 1.8);
+    QVERIFY(text->box.height > before.height * 1.6);
+    QCOMPARE(text->box.x, before.x);
+    const EdgeRect frame = f.canvas->textOverlay->frameRect;
+    QCOMPARE(frame.right, int(text->box.x + text->box.width));
+    QCOMPARE(frame.bottom, int(text->box.y + text->box.height));
+  }
+
+  void sizesThatDrawNothingAreRefused_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("zero, as text that is no number reads") << 0;
+    QTest::newRow("negative") << -5;
+    QTest::newRow("beyond any page") << 100000;
+  }
+  void sizesThatDrawNothingAreRefused() {
+    QFETCH(int, size);
+    CanvasFixture f;
+    CTextPanel* text = f.canvas->AppendText(QStringLiteral("Hello"));
+    f.canvas->selectedText = text;
+    const FloatRect before = text->box;
+    f.canvas->SetTextSize(size);
+    QCOMPARE(text->fontSize, 32);
+    QCOMPARE(text->box, before);
+  }
+
+  void settersNeedASelection() {
+    CanvasFixture f;
+    CTextPanel* text = f.canvas->AppendText(QStringLiteral("Hello"));
+    f.canvas->SetTextFont(QStringLiteral("DejaVu Serif"));
+    f.canvas->SetTextSize(72);
+    f.canvas->SetTextColor(0xFFFF0000);
+    f.canvas->SetTextBackColor(0xFFFF0000);
+    f.canvas->SetTextShadowColor(0xFFFF0000);
+    QCOMPARE(text->fontName, QStringLiteral("Arial"));
+    QCOMPARE(text->fontSize, 32);
+    QCOMPARE(text->textColor, QRgb(0xFF000000));
+    QCOMPARE(text->backColor, QRgb(0xFF000000));
+    QCOMPARE(text->textShadowColor, QRgb(0xFF787878));
+  }
+
+  void rescaleStretchesTheBoxesNotTheFont_data() {
+    QTest::addColumn<EdgeRect>("from");
+    QTest::addColumn<EdgeRect>("to");
+    QTest::addColumn<FloatRect>("box");
+    const FloatRect box{100, 50, 80, 20};
+    QTest::newRow("doubled") << EdgeRect{0, 0, 400, 300} << EdgeRect{0, 0, 800, 600}
+                             << FloatRect{200, 100, 160, 40};
+    QTest::newRow("moved by the margins") << EdgeRect{0, 0, 400, 300} << EdgeRect{10, 20, 410, 320}
+                                          << FloatRect{110, 70, 80, 20};
+    QTest::newRow("from no width") << EdgeRect{0, 0, 0, 300} << EdgeRect{0, 0, 800, 600} << box;
+    QTest::newRow("from no height") << EdgeRect{5, 5, 400, 5} << EdgeRect{0, 0, 800, 600} << box;
+    QTest::newRow("to no width") << EdgeRect{0, 0, 400, 300} << EdgeRect{50, 0, 50, 600} << box;
+  }
+  void rescaleStretchesTheBoxesNotTheFont() {
+    QFETCH(EdgeRect, from);
+    QFETCH(EdgeRect, to);
+    QFETCH(FloatRect, box);
+    CanvasFixture f;
+    CTextPanel* text = f.canvas->AppendText(QStringLiteral("Hi"));
+    text->box = {100, 50, 80, 20};
+    f.canvas->RescaleTexts(from, to);
+    QCOMPARE(text->box, box);
+    QCOMPARE(text->fontSize, 32);
+  }
+
+  void textsFollowTheWindowInEveryStyle_data() {
+    QTest::addColumn<CollageStyle>("style");
+    QTest::newRow("grid") << CollageStyle::Grid;
+    QTest::newRow("classic") << CollageStyle::Classic;
+    QTest::newRow("free") << CollageStyle::Free;
+  }
+  void textsFollowTheWindowInEveryStyle() {
+    QFETCH(CollageStyle, style);
+    CanvasFixture f(400, 300);
+    f.canvas->spacingX = f.canvas->spacingY = 0;
+    if (style == CollageStyle::Classic) testsupport::EnterClassic(*f.canvas, 3);
+    if (style == CollageStyle::Free) testsupport::EnterFree(*f.canvas, 3);
+    CTextPanel* text = f.canvas->AppendText(QStringLiteral("Hi"));
+    text->box = {100, 50, 80, 20};
+    f.canvas->resize(800, 600);
+    CanvasFixture::ProcessEvents();
+    QCOMPARE(text->box, (FloatRect{200, 100, 160, 40}));
+  }
+
+  void exportDrawsTheTextsOverThePhotosAtPageScale() {
+    CanvasFixture f(200, 100);
+    f.FillCell(0, QStringLiteral("a.png"));
+    f.canvas->pageSizePreset = kCustomPreset;
+    f.canvas->customWidth = 400;
+    f.canvas->customHeight = 200;
+    f.canvas->textBackgroundOn = 1;
+    f.canvas->ApplyTextBackgroundOn();
+    CTextPanel* text = f.canvas->AppendText(QString());
+    text->box = {2, 2, 30, 10};  // over the photo of the first cell
+    text->backColor = 0xFF0000FF;
+    text->backAlpha = 255;
+    const QImage screen = f.Screen();
+    QCOMPARE(screen.pixel(16, 6), QRgb(0xFF0000FF));
+    const QImage page = f.canvas->RenderPage();
+    QCOMPARE(page.size(), QSize(400, 200));
+    QCOMPARE(page.pixel(6, 6), QRgb(0xFF0000FF));
+    QCOMPARE(page.pixel(62, 22), QRgb(0xFF0000FF));
+    QVERIFY(page.pixel(70, 30) != QRgb(0xFF0000FF));
+    f.canvas->textBackgroundOn = 0;
+    f.canvas->ApplyTextBackgroundOn();
+  }
+};
+
+PICTAVO_TEST(CanvasTextsTest);
+
+#include "canvastexts_test.moc"

@@ -1,0 +1,256 @@
+#include "shell/commandids.h"
+#include "shell/pictavoribbon.h"
+#include "shell/pictavoview.h"
+#include "shell/ribbon/ribbonbar.h"
+#include "shell/ribbon/ribbonbutton.h"
+#include "shell/ribbon/ribboncolorbutton.h"
+#include "shell/ribbon/ribboncombobox.h"
+#include "shell/ribbon/ribbonfontcombobox.h"
+#include "shell/ribbon/ribbonslider.h"
+#include "support/testregistry.h"
+#include "text/ajtext.h"
+
+#include <QComboBox>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace pictavo;
+using namespace pictavo::ribbon;
+
+namespace {
+
+// The ribbon and the view as the main window joins them, with one text selected.
+struct Editor {
+  Editor() {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(bar);
+    layout->addWidget(view);
+    BuildPictavoRibbon(*bar, QSize(800, 600));
+    view->SetRibbon(bar);
+    QObject::connect(bar, &RibbonBar::ListItemHighlighted, view, &CPictavoView::OnLivePreview);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(1000, 800);
+    window.show();
+    QCoreApplication::processEvents();
+    text = canvas().AppendText(QStringLiteral("Hello"));
+    canvas().selectedText = text;
+    canvas().ShowTextOverlay();
+    view->UpdateCommandStates();
+  }
+  ~Editor() {
+    canvas().textBackgroundOn = 0;
+    canvas().ApplyTextBackgroundOn();
+    canvas().textShadowOn = 1;
+    canvas().ApplyTextShadowOn();
+  }
+  Canvas& canvas() { return view->GetCanvas(); }
+  void Fire(int id) { Q_EMIT bar->CommandTriggered(id); }
+  bool Enabled(int id) { return bar->Find<QWidget>(id)->isEnabled(); }
+  int Image(int id) { return bar->Find<RibbonButton>(id)->ImageIndex(); }
+
+  QWidget window;
+  RibbonBar* bar = new RibbonBar(&window);
+  CPictavoView* view = new CPictavoView(&window);
+  CTextPanel* text = nullptr;
+};
+
+}  // namespace
+
+// The Text category of the ribbon acting on the selected text.
+class TextCommandsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void categoryStartsWithTheDefaults() {
+    Editor e;
+    QVERIFY(e.bar->Find<RibbonFontComboBox>(ID_COMBO_FONT)->Family().contains(QStringLiteral("Liberation Sans")) ||
+            e.bar->Find<RibbonFontComboBox>(ID_COMBO_FONT)->Family() == QStringLiteral("Arial"));
+    QCOMPARE(e.bar->Find<RibbonComboBox>(ID_TEXT_SIZE)->Text(), QStringLiteral("32"));
+    QCOMPARE(e.bar->Find<RibbonComboBox>(ID_TEXT_SIZE)->Count(), 25);
+    QCOMPARE(e.bar->Find<RibbonSlider>(ID_SLIDER_TXT_OPAQUE)->Position(), 80);
+    QCOMPARE(e.bar->Find<RibbonColorButton>(ID_TXT_SHADOW_COLOR)->EffectiveColor(), QRgb(0xFF787878));
+    for (const int id : {ID_TEXT_BOLD, ID_TEXT_ITALIC, ID_TEXT_UNDERLINE, ID_TEXT_STRIKEOUT,
+                         ID_TEXT_ALIGN_LEFT, ID_TEXT_ALIGN_CENTER, ID_TEXT_ALIGN_RIGHT}) {
+      QVERIFY(e.bar->Find<RibbonButton>(id));
+    }
+  }
+
+  void boldTwiceGivesBackTheRegularBox() {
+    Editor e;
+    const FloatRect regular = e.text->box;
+    e.Fire(ID_TEXT_BOLD);
+    QCOMPARE(e.text->bold, 1);
+    QCOMPARE(e.Image(ID_TEXT_BOLD), 9);
+    QVERIFY(e.text->box.width > regular.width);
+    QCOMPARE(e.canvas().textOverlay->frameRect.right, int(e.text->box.x + e.text->box.width));
+    e.Fire(ID_TEXT_BOLD);
+    QCOMPARE(e.text->bold, 0);
+    QCOMPARE(e.Image(ID_TEXT_BOLD), 2);
+    QCOMPARE(e.text->box, regular);
+  }
+
+  void styleButtons_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<int>("onImage");
+    QTest::newRow("italic") << int(ID_TEXT_ITALIC) << 2 << 10;
+    QTest::newRow("underline") << int(ID_TEXT_UNDERLINE) << 4 << 11;
+    QTest::newRow("strikeout") << int(ID_TEXT_STRIKEOUT) << 8 << 12;
+  }
+  void styleButtons() {
+    QFETCH(int, id);
+    QFETCH(int, bit);
+    QFETCH(int, onImage);
+    Editor e;
+    e.Fire(id);
+    QCOMPARE(e.text->StyleBits(), bit);
+    QCOMPARE(e.Image(id), onImage);
+  }
+
+  void alignCentreTwiceKeepsCentreAndShowsItOff() {
+    Editor e;
+    const FloatRect box = e.text->box;
+    e.Fire(ID_TEXT_ALIGN_CENTER);
+    QCOMPARE(e.text->alignment, 1);
+    QCOMPARE(e.Image(ID_TEXT_ALIGN_CENTER), 14);
+    QCOMPARE(e.Image(ID_TEXT_ALIGN_LEFT), 6);
+    e.Fire(ID_TEXT_ALIGN_RIGHT);
+    QCOMPARE(e.text->alignment, 2);
+    QCOMPARE(e.Image(ID_TEXT_ALIGN_RIGHT), 15);
+    QCOMPARE(e.Image(ID_TEXT_ALIGN_CENTER), 7);
+    e.Fire(ID_TEXT_ALIGN_CENTER);
+    e.Fire(ID_TEXT_ALIGN_CENTER);
+    QCOMPARE(e.text->alignment, 1);
+    QCOMPARE(e.Image(ID_TEXT_ALIGN_CENTER), 7);
+    QCOMPARE(e.text->box, box);
+  }
+
+  void sizeListSetsTheSize() {
+    Editor e;
+    const float width = e.text->box.width;
+    e.bar->Find<RibbonComboBox>(ID_TEXT_SIZE)->SelectByText(QStringLiteral("72"));
+    e.Fire(ID_TEXT_SIZE);
+    QCOMPARE(e.text->fontSize, 72);
+    QVERIFY(e.text->box.width > width * 1.8);
+    e.bar->Find<RibbonComboBox>(ID_TEXT_SIZE)->Control()->setEditText(QStringLiteral("big"));
+    e.Fire(ID_TEXT_SIZE);
+    QCOMPARE(e.text->fontSize, 72);
+  }
+
+  void fontListSetsTheFamily() {
+    Editor e;
+    auto* fonts = e.bar->Find<RibbonFontComboBox>(ID_COMBO_FONT);
+    QVERIFY(fonts->SelectFont(QStringLiteral("DejaVu Serif")));
+    e.Fire(ID_COMBO_FONT);
+    QCOMPARE(e.text->fontName, QStringLiteral("DejaVu Serif"));
+  }
+
+  void listsPreviewWhileThePointerRests() {
+    Editor e;
+    auto* sizes = e.bar->Find<RibbonComboBox>(ID_TEXT_SIZE);
+    Q_EMIT e.bar->ListItemHighlighted(ID_TEXT_SIZE, sizes->Count() - 1);
+    QCOMPARE(e.text->fontSize, 96);
+    Q_EMIT e.bar->ListItemHighlighted(ID_TEXT_SIZE, -1);
+    QCOMPARE(e.text->fontSize, 96);
+    auto* fonts = e.bar->Find<RibbonFontComboBox>(ID_COMBO_FONT);
+    Q_EMIT e.bar->ListItemHighlighted(ID_COMBO_FONT, 0);
+    QCOMPARE(e.text->fontName, fonts->ItemText(0));
+  }
+
+  void coloursBecomeOpaque_data() {
+    QTest::addColumn<int>("id");
+    QTest::newRow("text") << int(ID_TEXT_COLOR);
+    QTest::newRow("background") << int(ID_BUTTON_TEXT_BK_COLOR);
+    QTest::newRow("shadow") << int(ID_TXT_SHADOW_COLOR);
+  }
+  void coloursBecomeOpaque() {
+    QFETCH(int, id);
+    Editor e;
+    e.bar->Find<RibbonColorButton>(id)->SetColor(0x123456);
+    e.Fire(id);
+    const QRgb expected = 0xFF123456;
+    const QRgb stored = id == ID_TEXT_COLOR              ? e.text->textColor
+                        : id == ID_BUTTON_TEXT_BK_COLOR ? e.text->backColor
+                                                         : e.text->textShadowColor;
+    QCOMPARE(stored, expected);
+  }
+
+  void slidersSetOpacityAndShadowOffsets() {
+    Editor e;
+    const float height = e.text->box.height;
+    e.canvas().textBackgroundOn = 1;
+    e.bar->Find<RibbonSlider>(ID_SLIDER_TXT_OPAQUE)->SetPosition(200);
+    e.Fire(ID_SLIDER_TXT_OPAQUE);
+    QCOMPARE(e.text->backAlpha, 200);
+    e.bar->Find<RibbonSlider>(ID_SLIDER_TY)->SetPosition(6);
+    e.Fire(ID_SLIDER_TY);
+    QCOMPARE(e.text->shadowDy, 6);
+    QCOMPARE(e.text->box.height, height + 5);
+  }
+
+  void switchesEnableTheirControls() {
+    Editor e;
+    QVERIFY(!e.Enabled(ID_SLIDER_TXT_OPAQUE));
+    QVERIFY(!e.Enabled(ID_BUTTON_TEXT_BK_COLOR));
+    QVERIFY(e.Enabled(ID_SLIDER_TX));
+    e.Fire(ID_CHECK_TXT_BK);
+    QCOMPARE(e.canvas().textBackgroundOn, 1);
+    QCOMPARE(CTextPanel::s_backgroundOn, 1);
+    QVERIFY(e.bar->Find<QAbstractButton>(ID_CHECK_TXT_BK)->isChecked());
+    QVERIFY(e.Enabled(ID_SLIDER_TXT_OPAQUE));
+    QVERIFY(e.Enabled(ID_BUTTON_TEXT_BK_COLOR));
+    e.Fire(ID_CHECK_TXT_SHADOW);
+    QCOMPARE(e.canvas().textShadowOn, 0);
+    QCOMPARE(CTextPanel::s_shadowOn, 0);
+    QVERIFY(!e.Enabled(ID_SLIDER_TX));
+    QVERIFY(!e.Enabled(ID_TXT_SHADOW_COLOR));
+  }
+
+  void withoutASelectionOnlyAddTextIsEnabled() {
+    Editor e;
+    e.canvas().textBackgroundOn = 1;
+    e.canvas().selectedText = nullptr;
+    e.view->UpdateCommandStates();
+    QVERIFY(e.Enabled(ID_BTN_ADD_TEXT));
+    for (const int id : {ID_BTN_DEL_TEXT, ID_COMBO_FONT, ID_TEXT_SIZE, ID_TEXT_BOLD,
+                         ID_TEXT_ALIGN_RIGHT, ID_TEXT_COLOR, ID_CHECK_TXT_BK, ID_SLIDER_TXT_OPAQUE,
+                         ID_CHECK_TXT_SHADOW, ID_SLIDER_TY}) {
+      QVERIFY2(!e.Enabled(id), qPrintable(QString::number(id)));
+    }
+    e.Fire(ID_TEXT_BOLD);
+    e.Fire(ID_TEXT_ALIGN_RIGHT);
+    QCOMPARE(e.text->bold, 0);
+    QCOMPARE(e.text->alignment, 0);
+    QCOMPARE(e.Image(ID_TEXT_ALIGN_RIGHT), 8);
+  }
+
+  void deleteTextButtonRemovesTheSelection() {
+    Editor e;
+    e.Fire(ID_BTN_DEL_TEXT);
+    QVERIFY(e.canvas().gridTexts.empty());
+    QVERIFY(!e.canvas().selectedText);
+    QVERIFY(!e.Enabled(ID_BTN_DEL_TEXT));
+  }
+
+  void selectedTextSettingsReachTheRibbon() {
+    Editor e;
+    e.view->ShowTextSettings(QStringLiteral("DejaVu Sans"), 50, 120, 3, 7);
+    QCOMPARE(e.bar->Find<RibbonFontComboBox>(ID_COMBO_FONT)->Family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(e.bar->Find<RibbonComboBox>(ID_TEXT_SIZE)->Text(), QStringLiteral("50"));
+    QCOMPARE(e.bar->Find<RibbonSlider>(ID_SLIDER_TXT_OPAQUE)->Position(), 120);
+    QCOMPARE(e.bar->Find<RibbonSlider>(ID_SLIDER_TX)->Position(), 3);
+    QCOMPARE(e.bar->Find<RibbonSlider>(ID_SLIDER_TY)->Position(), 7);
+    e.view->ShowTextSettings(QStringLiteral("Arial"), 72, 80, 1, 1);
+    QCOMPARE(e.bar->Find<RibbonComboBox>(ID_TEXT_SIZE)->SelectedIndex(), 21);
+    e.view->ShowTextStyleButtons(1, 0, 1, 0, 2);
+    const QList<int> images = {e.Image(ID_TEXT_BOLD),       e.Image(ID_TEXT_ITALIC),
+                               e.Image(ID_TEXT_UNDERLINE),  e.Image(ID_TEXT_STRIKEOUT),
+                               e.Image(ID_TEXT_ALIGN_LEFT), e.Image(ID_TEXT_ALIGN_CENTER),
+                               e.Image(ID_TEXT_ALIGN_RIGHT)};
+    QCOMPARE(images, (QList<int>{9, 3, 11, 5, 6, 7, 15}));
+  }
+};
+
+PICTAVO_TEST(TextCommandsTest);
+
+#include "textcommands_test.moc"

@@ -1,0 +1,341 @@
+#include "support/testregistry.h"
+#include "text/textoutline.h"
+#include "text/textpanel.h"
+
+#include <QFontInfo>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTest>
+
+using namespace pictavo;
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// Restores the switches shared by all text items after each test.
+struct SwitchesGuard {
+  ~SwitchesGuard() {
+    CTextPanel::s_backgroundOn = 0;
+    CTextPanel::s_shadowOn = 1;
+    CTextPanel::s_clipRect = QRect(0, 0, 5000, 5000);
+  }
+};
+
+QImage WhiteImage(int w, int h) {
+  QImage image(w, h, QImage::Format_ARGB32);
+  image.fill(kWhite);
+  return image;
+}
+
+QImage Drawn(const CTextPanel& text, QSize size, int tx = 0, int ty = 0, double sx = 1,
+             double sy = 1) {
+  QImage image = WhiteImage(size.width(), size.height());
+  QPainter painter(&image);
+  text.Draw(painter, tx, ty, sx, sy);
+  return image;
+}
+
+// Pixels of a colour far from black and white: red ones are the shadow's in these tests.
+int RedPixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qRed(p) > 150 && qGreen(p) < 120 && qBlue(p) < 120) ++count;
+    }
+  }
+  return count;
+}
+
+// The leftmost and rightmost dark columns between rows top and bottom; (-1, -1) when none.
+QPair<int, int> InkColumns(const QImage& image, int top, int bottom) {
+  int left = -1;
+  int right = -1;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 100) {
+        if (left < 0 || x < left) left = x;
+        if (x > right) right = x;
+      }
+    }
+  }
+  return {left, right};
+}
+
+}  // namespace
+
+// The text item: its size, bounds, hit area and drawing at any scale.
+class TextPanelTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void newItemHasTheDefaults() {
+    const CTextPanel text;
+    QCOMPARE(text.fontName, QStringLiteral("Arial"));
+    QCOMPARE(text.fontSize, 32);
+    QCOMPARE(text.box, (FloatRect{5, 5, 10, 10}));
+    QCOMPARE(text.backAlpha, 80);
+    QCOMPARE(text.textShadowColor, QRgb(0xFF787878));
+    QCOMPARE(text.StyleBits(), 0);
+  }
+
+  void arialIsTheFontWithItsMetrics() {
+    const CTextPanel text;
+    QCOMPARE(QFontInfo(text.Font()).family(), QStringLiteral("Liberation Sans"));
+  }
+
+  void helloIsMeasuredWithRoomForItsShadow() {
+    CTextPanel text;
+    text.text = QStringLiteral("Hello");
+    text.UpdateSize();
+    QFont arial(QStringLiteral("Liberation Sans"));
+    arial.setPixelSize(32);
+    QPainterPath outline;
+    outline.addText(0, 0, arial, QStringLiteral("Hello"));
+    const QRectF bounds = outline.boundingRect();
+    QCOMPARE(text.box.x, 5.0f);
+    QCOMPARE(text.box.y, 5.0f);
+    QVERIFY(qAbs(text.box.width - (bounds.width() + 16)) < 0.5);
+    QVERIFY(qAbs(text.box.height - (bounds.height() + 16)) < 0.5);
+  }
+
+  // The box measured for a text holds it on the lines it was typed on, at any size and style.
+  void measuredBoxNeverWrapsItsText_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("bold");
+    QTest::addColumn<int>("italic");
+    QTest::addColumn<int>("alignment");
+    for (const int size : {8, 32, 48, 96, 200}) {
+      QTest::addRow("%d px", size) << size << 0 << 0 << 0;
+      QTest::addRow("%d px bold italic, right", size) << size << 1 << 1 << 2;
+    }
+  }
+  void measuredBoxNeverWrapsItsText() {
+    QFETCH(int, size);
+    QFETCH(int, bold);
+    QFETCH(int, italic);
+    QFETCH(int, alignment);
+    CTextPanel text;
+    text.text = QStringLiteral("Hello Pictavo world\nWW ii");
+    text.fontSize = size;
+    text.bold = bold;
+    text.italic = italic;
+    text.UpdateSize();
+    const QRectF typed = TextOutline(text.text, text.Font(), 0, 0).boundingRect();
+    const QRectF drawn = TextOutline(text.text, text.Font(), text.box.width, alignment).boundingRect();
+    QCOMPARE(drawn.height(), typed.height());
+    QVERIFY(drawn.left() >= 0);
+    QVERIFY(drawn.right() <= text.box.width);
+  }
+
+  void emptyTextKeepsItsBox() {
+    CTextPanel text;
+    text.UpdateSize();
+    QCOMPARE(text.box, (FloatRect{5, 5, 10, 10}));
+  }
+
+  void secondLineAddsALineAndNotWidth() {
+    CTextPanel one;
+    one.text = QStringLiteral("Wide first line");
+    one.UpdateSize();
+    CTextPanel two;
+    two.text = QStringLiteral("Wide first line\nshort");
+    two.UpdateSize();
+    QVERIFY(qAbs(two.box.width - one.box.width) < 1);
+    const qreal lineSpacing = QFontMetricsF(two.Font()).lineSpacing();
+    QVERIFY(two.box.height > one.box.height + lineSpacing * 0.7);
+  }
+
+  void styleFlagsChangeTheMeasure_data() {
+    QTest::addColumn<int>("bold");
+    QTest::addColumn<int>("underline");
+    QTest::newRow("bold is wider") << 1 << 0;
+    QTest::newRow("underline reaches lower") << 0 << 1;
+  }
+  void styleFlagsChangeTheMeasure() {
+    QFETCH(int, bold);
+    QFETCH(int, underline);
+    CTextPanel plain;
+    plain.text = QStringLiteral("Hello");
+    plain.UpdateSize();
+    CTextPanel styled;
+    styled.text = plain.text;
+    styled.bold = bold;
+    styled.underline = underline;
+    styled.UpdateSize();
+    QCOMPARE(styled.StyleBits(), bold | underline * 4);
+    if (bold) QVERIFY(styled.box.width > plain.box.width + 1);
+    if (underline) QVERIFY(styled.box.height > plain.box.height);
+  }
+
+  void missingFontFallsBackToTheSansFont() {
+    CTextPanel text;
+    text.fontName = QStringLiteral("No Such Font Family 4711");
+    text.text = QStringLiteral("Hello");
+    text.UpdateSize();
+    QVERIFY(text.box.width > 40);
+    const QString family = QFontInfo(text.Font()).family();
+    QVERIFY2(!family.contains(QStringLiteral("Serif")) && !family.contains(QStringLiteral("Mono")),
+             qPrintable(family));
+    QVERIFY(InkColumns(Drawn(text, QSize(200, 80)), 0, 80).first >= 0);
+  }
+
+  void boundsHoldTheBoxAtAnyTurn_data() {
+    QTest::addColumn<FloatRect>("box");
+    QTest::addColumn<EdgeRect>("bounds");
+    QTest::newRow("30 x 40") << FloatRect{100, 100, 30, 40} << EdgeRect{89, 94, 141, 146};
+    QTest::newRow("10 x 10") << FloatRect{0, 0, 10, 10} << EdgeRect{-3, -3, 13, 13};
+    QTest::newRow("left of the window") << FloatRect{-20, -10, 30, 40} << EdgeRect{-31, -16, 21, 36};
+  }
+  void boundsHoldTheBoxAtAnyTurn() {
+    QFETCH(FloatRect, box);
+    QFETCH(EdgeRect, bounds);
+    CTextPanel text;
+    text.box = box;
+    QCOMPARE(text.GetBounds(), bounds);
+  }
+
+  void hitAreaTurnsWithTheCommittedAngleOnly() {
+    CTextPanel text;
+    text.box = {100, 100, 100, 20};
+    QVERIFY(text.Contains(190, 110));
+    QVERIFY(!text.Contains(150, 140));
+    text.angle = 90;
+    QVERIFY(!text.Contains(190, 110));
+    QVERIFY(text.Contains(150, 140));
+    text.angle = 0;
+    text.angleDelta = 90;
+    QVERIFY(text.Contains(190, 110));
+  }
+
+  void backgroundBox_data() {
+    QTest::addColumn<int>("switchOn");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<QRgb>("expected");
+    QTest::newRow("opaque red") << 1 << 255 << QRgb(0xFFFF0000);
+    QTest::newRow("invisible") << 1 << 0 << kWhite;
+    QTest::newRow("switched off") << 0 << 255 << kWhite;
+  }
+  void backgroundBox() {
+    QFETCH(int, switchOn);
+    QFETCH(int, alpha);
+    QFETCH(QRgb, expected);
+    SwitchesGuard guard;
+    CTextPanel::s_backgroundOn = switchOn;
+    CTextPanel text;
+    text.text = QStringLiteral("Hi");
+    text.box = {10, 10, 100, 50};
+    text.backColor = 0x00FF0000;  // its alpha byte is not used
+    text.backAlpha = alpha;
+    const QImage image = Drawn(text, QSize(150, 100));
+    QCOMPARE(image.pixel(105, 55), expected);  // a corner of the box, away from the glyphs
+    QCOMPARE(image.pixel(120, 80), kWhite);
+  }
+
+  void shadowNeedsAnOffset_data() {
+    QTest::addColumn<int>("switchOn");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<bool>("shadow");
+    QTest::newRow("no offset") << 1 << 0 << 0 << false;
+    QTest::newRow("downwards only") << 1 << 0 << 3 << true;
+    QTest::newRow("default offset") << 1 << 1 << 1 << true;
+    QTest::newRow("switched off") << 0 << 3 << 3 << false;
+  }
+  void shadowNeedsAnOffset() {
+    QFETCH(int, switchOn);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(bool, shadow);
+    SwitchesGuard guard;
+    CTextPanel::s_shadowOn = switchOn;
+    CTextPanel text;
+    text.text = QStringLiteral("Shadow");
+    text.shadowDx = dx;
+    text.shadowDy = dy;
+    text.textShadowColor = 0xFFFF0000;
+    text.textColor = 0xFF0000FF;
+    text.UpdateSize();
+    QCOMPARE(RedPixels(Drawn(text, QSize(200, 80))) > 20, shadow);
+  }
+
+  void alignmentPlacesEachLine_data() {
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("left") << 0;
+    QTest::newRow("centre") << 1;
+    QTest::newRow("right") << 2;
+  }
+  void alignmentPlacesEachLine() {
+    QFETCH(int, alignment);
+    SwitchesGuard guard;
+    CTextPanel::s_shadowOn = 0;
+    CTextPanel text;
+    text.text = QStringLiteral("IIIIIIIIIIII\nII");
+    text.alignment = alignment;
+    text.box = {0, 0, 300, 100};
+    const QImage image = Drawn(text, QSize(300, 100));
+    const int split = QFontMetrics(text.Font()).lineSpacing();
+    const QPair<int, int> first = InkColumns(image, 0, split);
+    const QPair<int, int> second = InkColumns(image, split, 100);
+    QVERIFY(first.first >= 0 && second.first >= 0);
+    QVERIFY(second.second - second.first < first.second - first.first);
+    switch (alignment) {
+      case 0:
+        QVERIFY(qAbs(first.first - second.first) <= 1);
+        break;
+      case 1:
+        QVERIFY(qAbs((first.first + first.second) - (second.first + second.second)) <= 3);
+        break;
+      default:
+        QVERIFY(qAbs(first.second - second.second) <= 1);
+        QVERIFY(first.second > 250);
+        break;
+    }
+  }
+
+  void outputScaleTurnsAboutTheBoxCentre() {
+    SwitchesGuard guard;
+    CTextPanel::s_backgroundOn = 1;
+    CTextPanel text;
+    text.box = {5, 5, 100, 40};
+    text.angle = 90;
+    text.backColor = 0x000000FF;
+    text.backAlpha = 255;
+    CTextPanel::s_clipRect = QRect(0, 0, 300, 200);
+    const QImage image = Drawn(text, QSize(300, 200), 0, 0, 2.0, 2.0);
+    // Turned about (55, 25) and doubled: 80 wide and 200 high about (110, 50).
+    QCOMPARE(image.pixel(110, 50), QRgb(0xFF0000FF));
+    QCOMPARE(image.pixel(73, 140), QRgb(0xFF0000FF));
+    QCOMPARE(image.pixel(147, 2), QRgb(0xFF0000FF));
+    QCOMPARE(image.pixel(60, 50), kWhite);
+    QCOMPARE(image.pixel(160, 50), kWhite);
+  }
+
+  void clipRectLimitsTheDrawing() {
+    SwitchesGuard guard;
+    CTextPanel::s_backgroundOn = 1;
+    CTextPanel::s_clipRect = QRect(0, 0, 50, 50);
+    CTextPanel text;
+    text.box = {10, 10, 80, 80};
+    text.backAlpha = 255;
+    const QImage image = Drawn(text, QSize(100, 100));
+    QCOMPARE(image.pixel(40, 40), QRgb(0xFF000000));
+    QCOMPARE(image.pixel(60, 60), kWhite);
+  }
+
+  void textOutsideItsBoxIsCut() {
+    SwitchesGuard guard;
+    CTextPanel::s_shadowOn = 0;
+    CTextPanel text;
+    text.text = QStringLiteral("Hello\nHello\nHello");
+    text.box = {0, 0, 200, 30};
+    const QImage image = Drawn(text, QSize(200, 150));
+    QVERIFY(InkColumns(image, 0, 30).first >= 0);
+    QCOMPARE(InkColumns(image, 31, 150).first, -1);
+  }
+};
+
+PICTAVO_TEST(TextPanelTest);
+
+#include "textpanel_test.moc"
