@@ -1,0 +1,47 @@
+#include "render/pageoutput.h"
+
+#include "platform/imageloader.h"
+#include "render/quality.h"
+
+#include <QPainter>
+
+namespace pictavo {
+namespace {
+
+void DrawPageBackground(Canvas& canvas, QPainter& painter, const QRect& surface,
+                        const QRect& page) {
+  if (!canvas.transparentBackground && canvas.backgroundImagePath.isEmpty()) {
+    painter.fillRect(page, QColor::fromRgba(canvas.backgroundColor));
+    return;
+  }
+  painter.fillRect(surface, Qt::white);
+  if (canvas.transparentBackground) return;
+  if (canvas.backgroundTiled) {
+    const QSize pageSize = canvas.GetPageSize();
+    QImage tiled(pageSize, QImage::Format_ARGB32_Premultiplied);
+    if (tiled.isNull()) return;
+    {
+      QPainter tiler(&tiled);
+      SetQualityHints(tiler);
+      canvas.DrawExportBackground(tiler, pageSize.width(), pageSize.height());
+    }
+    painter.drawImage(page, tiled);
+  } else {
+    const QImage stretched =
+        LoadImage(canvas.backgroundImagePath, [&page](QSize) { return page.size(); });
+    if (!stretched.isNull()) painter.drawImage(page, stretched);
+  }
+}
+
+}  // namespace
+
+void DrawPageInto(Canvas& canvas, QPainter& painter, const QRect& surface, const QRect& page,
+                  ShadowOrder shadows, LongWork& work) {
+  if (page.isEmpty() || canvas.width() <= 0 || canvas.height() <= 0) return;
+  SetQualityHints(painter);
+  DrawPageBackground(canvas, painter, surface, page);
+  canvas.RenderItems(painter, page.left(), page.top(), double(page.width()) / canvas.width(),
+                     double(page.height()) / canvas.height(), page, work, shadows);
+}
+
+}  // namespace pictavo
