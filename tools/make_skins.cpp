@@ -1,5 +1,6 @@
 // Writes the files of the Skins folder that the program reads beside its executable:
-// pattern/1.png .. pattern/34.png.
+// pattern/1.png .. pattern/34.png and the photo pane's four button strips.
+#include "library/panebuttonimages.h"
 #include "shell/patterns.h"
 
 #include <QDir>
@@ -18,6 +19,13 @@ int main(int argc, char** argv) {
   for (int n = 1; n <= pictavo::kPatternCount; ++n) {
     const QString path = skins.filePath(QStringLiteral("pattern/%1.png").arg(n));
     if (!pictavo::DrawPattern(n).save(path)) {
+      std::fprintf(stderr, "make_skins: cannot write %s\n", qUtf8Printable(path));
+      return 1;
+    }
+  }
+  for (const pictavo::PaneButtonImage& button : pictavo::DrawPaneButtonImages()) {
+    const QString path = skins.filePath(button.fileName);
+    if (!button.strip.save(path)) {
       std::fprintf(stderr, "make_skins: cannot write %s\n", qUtf8Printable(path));
       return 1;
     }

@@ -1,40 +1,117 @@
+#include "library/photodragdata.h"
 #include "model/canvas.h"
+#include "model/photolisttext.h"
+#include "platform/privatemessages.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QUrl>
 
 namespace pictavo {
 namespace {
 
-// The local photo files among the URLs of a drag, in their order.
-QStringList DroppedPhotoFiles(const Canvas& canvas, const QMimeData* mime) {
+// A drag of photos of this program: thumbnails or a photo of the canvas, in a text form.
+bool IsPhotoDrag(const QDropEvent& event) { return IsOwnPhotoDrag(*event.mimeData()); }
+
+// The photo files a file manager drags, in their order.
+QStringList DroppedPhotoFiles(const Canvas& canvas, const QMimeData& data) {
   QStringList paths;
-  if (!mime || !mime->hasUrls()) return paths;
-  for (const QUrl& url : mime->urls()) {
-    const QString path = url.toLocalFile();
-    if (!path.isEmpty() && canvas.IsSupportedImage(path)) paths.append(path);
+  for (const QString& path : DraggedFiles(data)) {
+    if (canvas.IsSupportedImage(path)) paths.append(path);
   }
   return paths;
+}
+
+// Files whose names hold a "|" cannot travel in the path-list forms; their URLs carry them.
+bool NeedsFileList(const QString& text, const QStringList& files) {
+  if (ParseExchange(text)) return false;
+  for (const QString& file : files) {
+    if (file.contains(QLatin1Char('|'))) return true;
+  }
+  return false;
+}
+
+// What the arrival of the one-photo text form does, for a path that form cannot carry.
+void PlaceDroppedPhoto(Canvas& canvas, const QString& path) {
+  PhotoList& items = canvas.CurrentPhotos();
+  const int target = canvas.dropTargetIndex;
+  canvas.HideOverlays();
+  canvas.selectedText = nullptr;
+  canvas.selectedIndex = -1;
+  if (target < 0 || target >= static_cast<int>(items.size())) return;
+  if (canvas.style == CollageStyle::Grid || canvas.style == CollageStyle::Classic) {
+    items[static_cast<size_t>(target)]->imageAngle = 0;
+  }
+  items[static_cast<size_t>(target)]->SetImage(path);
+  canvas.update();
 }
 
 }  // namespace
 
 void Canvas::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DroppedPhotoFiles(*this, event->mimeData()).isEmpty()) event->acceptProposedAction();
+  dragOverState = 0;
+  // Photos of this program may land on any photo, which the moves tell; files from outside
+  // land anywhere on the page.
+  if (IsPhotoDrag(*event)) {
+    event->accept();
+  } else if (!DroppedPhotoFiles(*this, *event->mimeData()).isEmpty()) {
+    event->acceptProposedAction();
+  }
 }
 
 void Canvas::dragMoveEvent(QDragMoveEvent* event) {
-  if (!DroppedPhotoFiles(*this, event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (!IsPhotoDrag(*event)) {
+    event->acceptProposedAction();
+    return;
+  }
+  const int hit = HitTestPhoto(event->position().toPoint());
+  if (hit < 0) {
+    // Beside the photos nothing may be dropped.
+    dragOverState = 0;
+    if (adjust) {
+      ShowDropHighlight(-1);
+      selectedIndex = -1;
+    }
+    event->ignore();
+    return;
+  }
+  dragOverState = 2;
+  ShowDropHighlight(hit);
+  event->acceptProposedAction();
 }
 
-// Files dropped from a file manager fill the empty items and never replace a photo.
+void Canvas::dragLeaveEvent(QDragLeaveEvent*) {
+  dragOverState = 0;
+  // A highlight left behind would frame a photo that nothing is dragged over.
+  ShowDropHighlight(-1);
+}
+
 void Canvas::dropEvent(QDropEvent* event) {
-  const QStringList paths = DroppedPhotoFiles(*this, event->mimeData());
-  if (paths.isEmpty()) return;
+  if (!IsPhotoDrag(*event)) {
+    // Files from a file manager fill the empty items and never replace a photo.
+    const QStringList paths = DroppedPhotoFiles(*this, *event->mimeData());
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    DropPhotoList(paths, 0);
+    return;
+  }
+  if (dragOverState == 0 || !event->mimeData()->hasText()) return;
+  ShowDropHighlight(-1);
+  selectedIndex = -1;
+  dropTargetIndex = HitTestPhoto(event->position().toPoint());
   event->acceptProposedAction();
-  DropPhotoList(paths, 0);
+  // The photos arrive after the drag has ended, as a posted message.
+  const QString text = event->mimeData()->text();
+  const QStringList files = DraggedFiles(*event->mimeData());
+  if (!NeedsFileList(text, files)) {
+    QCoreApplication::postEvent(this, new PhotosDroppedEvent(text));
+  } else if (files.size() == 1) {
+    QMetaObject::invokeMethod(this, [this, path = files.first()] { PlaceDroppedPhoto(*this, path); },
+                              Qt::QueuedConnection);
+  } else {
+    QMetaObject::invokeMethod(this, [this, files] { DropPhotoList(files, 1); }, Qt::QueuedConnection);
+  }
 }
 
 }  // namespace pictavo
