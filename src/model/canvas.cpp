@@ -11,10 +11,15 @@ namespace pictavo {
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // the paint covers the whole window: no erase
   setAcceptDrops(true);
+  // Hovering shows the Classic split lines; a click takes the keys for Escape, arrows, Delete.
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
   // The drawing follows the Border and Shadow switches from the start, as their check boxes
   // show them.
   CImgRect::s_borderOn = borderOn != 0;
   CImgRect::s_shadowOn = shadowOn != 0;
+  CTextPanel::s_backgroundOn = textBackgroundOn;
+  CTextPanel::s_shadowOn = textShadowOn;
   SwitchToGridOnCreation();
 }
 
@@ -70,7 +75,12 @@ bool Canvas::event(QEvent* event) {
     OnRefitAll();
     return true;
   }
+  if (event->type() == WM_CANVAS_REPAINT) {
+    OnRepaintRect(static_cast<CanvasRepaintEvent*>(event)->area);
+    return true;
+  }
   if (event->type() == WM_PHOTOS_DROPPED) {
+    HideOverlays();
     OnPhotosDropped(static_cast<PhotosDroppedEvent*>(event)->text, 1);
     return true;
   }
@@ -79,7 +89,10 @@ bool Canvas::event(QEvent* event) {
 
 void Canvas::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  HideOverlays();
+  HideSplitOverlay();
   selectedIndex = -1;
+  selectedText = nullptr;
   if (width() < 100 || height() < 100) return;
   // Caches made for the old size would be stretched; refit them to the new frames.
   refitPending = 1;

@@ -6,6 +6,7 @@
 #include "model/mulitrect.h"
 #include "render/imagefilewriter.h"
 #include "render/longwork.h"
+#include "text/textpanel.h"
 
 #include <QImage>
 #include <QPoint>
@@ -20,10 +21,23 @@
 
 namespace pictavo {
 
+class AjText;
+class CAdjust;
+class CAdjustFreePic;
+class CSelectDlg;
+class CSplitAdjust;
+
 using PhotoList = std::vector<std::unique_ptr<CImgRect>>;
 
 // How "Move to Front" and its siblings move the selected Free photo in the stack.
 enum class StackOperation : int { ToTop = 1, OneUp = 2, OneDown = 3, ToBottom = 4 };
+
+// Where the output pass draws the photos' shadows: each just before its photo, so it falls on
+// the photos below, or all before the first photo, so none falls on a neighbour (Classic print).
+enum class ShadowOrder : int { EachBeforeItsPhoto, AllFirst };
+
+// How showing the frame overlay sets its highlight-only mode: off, on, or left as it is.
+enum class HighlightMode : int { Off, On, Keep };
 
 // A random square frame of the Free layout and its tilt.
 struct FreeFrame {
@@ -121,8 +135,38 @@ class Canvas : public QWidget {
   void BuildPhotoDragCache();
   void BuildTextDragCache();
   void RenderItems(QPainter& painter, int originX, int originY, double scaleX, double scaleY,
-                   const QRect& textClip, LongWork& work = WaitInPlace());
+                   const QRect& textClip, LongWork& work = WaitInPlace(),
+                   ShadowOrder shadows = ShadowOrder::EachBeforeItsPhoto);
   void OnRefitAll();
+
+  // Text items (text/canvas_texts.cpp, text/canvas_textcommands.cpp).
+  TextList& TextsOf(CollageStyle of);
+  TextList& CurrentTexts() { return TextsOf(style); }
+  const TextList& CurrentTexts() const { return const_cast<Canvas*>(this)->TextsOf(style); }
+  // Selects the topmost text of the current style under the point, or none.
+  void HitTestText(int x, int y);
+  // Moves and stretches the current style's texts from one layout area to another; an area
+  // without width or height leaves them where they are.
+  void RescaleTexts(const EdgeRect& oldArea, const EdgeRect& newArea);
+  // "Add Text": asks for the text and appends it to the current style.
+  void AddText();
+  // Appends a text with the default look, trimmed and measured; returns it.
+  CTextPanel* AppendText(const QString& text);
+  // Asks for a new string for the selected text; returns whether it was changed.
+  bool EditSelectedText();
+  void DeleteSelectedText();
+  void ShowTextOverlay();
+  void HideTextOverlay();
+  void SetTextFont(const QString& name);
+  void SetTextSize(int size);
+  void SetTextColor(QRgb color);
+  void SetTextBackColor(QRgb color);
+  void SetTextShadowColor(QRgb color);
+  // After a change of the selected text's font, size, style or shadow offset: measure it
+  // again, repaint and let the overlay follow the new box.
+  void ApplyTextLayoutChange();
+  void ApplyTextBackgroundOn();
+  void ApplyTextShadowOn();
 
   // Export (render/canvas_export.cpp). Failures are returned, and also shown unless quiet.
   ImageWriteResult SaveAsImage(const QString& path, const QString& format, int quiet,
@@ -132,10 +176,35 @@ class Canvas : public QWidget {
   QImage RenderPage(LongWork& work = WaitInPlace());
   void DrawExportBackground(QPainter& painter, int pageWidth, int pageHeight);
 
+  // Pointer interaction and the overlays (interaction/).
+  // The index of the topmost photo of the current style under `point`, or -1.
+  int HitTestPhoto(QPoint point) const;
+  // Hides the placement, frame, text and selection overlays and detaches their items.
+  void HideOverlays();
+  void ShowSelection(CImgRect* cell);
+  void ShowPhotoOverlay(CImgRect* item, HighlightMode mode);
+  void ShowPlacementOverlay(CImgRect* item);
+  // Outlines the photo at `index` of the current style while photos are dragged over the
+  // page; -1 hides the outline.
+  void ShowDropHighlight(int index);
+  // Drags the selected photo of `list` to exchange it with the one it is dropped on
+  // (library/canvas_photodrag.cpp); returns when the drag has ended.
+  void StartPhotoDrag(PhotoList& list);
+  // Hides the Classic split-line overlay (on a resize or a change of style).
+  void HideSplitOverlay();
+  // Repaints `area` with the room the shadows take around it (message 3104).
+  void OnRepaintRect(QRect area);
+  // Whether `item` is one of the current style's photos, `node` one of the split nodes: an
+  // overlay touches its item only while this holds.
+  bool HoldsPhoto(const CImgRect* item) const;
+  bool HoldsSplitNode(const CMulitRect* node) const;
+
   // Pointer state.
   int photoPressed = 0;
   int lastMouseX = 0;
   int lastMouseY = 0;
+  // Where the left button went down on a photo or text, so that Escape can put it back.
+  QPoint pressPoint;
 
   // Page settings.
   int backgroundTiled = 0;
@@ -212,8 +281,20 @@ class Canvas : public QWidget {
   QString exportPath;
   QString exportFormat;
 
+  // The overlay of the selected text; a child of this window, made on first use.
+  AjText* textOverlay = nullptr;
+  TextList gridTexts;
+  TextList classicTexts;
+  TextList freeTexts;
+  CTextPanel* selectedText = nullptr;
   int textDragging = 0;
   QStringList imageExtensions;
+
+  // The overlays, each created on first use and owned as a child widget.
+  CSelectDlg* selectDlg = nullptr;
+  CAdjust* adjust = nullptr;
+  CAdjustFreePic* adjustFreePic = nullptr;
+  CSplitAdjust* splitAdjust = nullptr;
 
  protected:
   bool event(QEvent* event) override;
@@ -221,7 +302,14 @@ class Canvas : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SwitchToGridOnCreation();

@@ -72,8 +72,8 @@ std::vector<QImage> ReadPhotosForOutput(const PhotoList& items, double scaleX, d
 }  // namespace
 
 void Canvas::RenderItems(QPainter& painter, int originX, int originY, double scaleX,
-                         double scaleY, const QRect& textClip, LongWork& work) {
-  Q_UNUSED(textClip);  // the clip rectangle of the text items
+                         double scaleY, const QRect& textClip, LongWork& work,
+                         ShadowOrder shadows) {
   // Read first: a repaint of the window while waiting resets the shared drawing parameters.
   const PhotoList& items = CurrentPhotos();
   const size_t readCount = items.size();
@@ -87,10 +87,16 @@ void Canvas::RenderItems(QPainter& painter, int originX, int originY, double sca
   CImgRect::s_shadowOffsetY = shadowOffsetY;
   CImgRect::s_borderWidth = style == CollageStyle::Free ? borderWidth : 0;
   SetQualityHints(painter);
+  if (shadows == ShadowOrder::AllFirst) {
+    for (const auto& item : items) item->DrawShadow(painter, shadowColor);
+  }
   for (size_t i = 0; i < items.size(); ++i) {
-    items[i]->DrawShadow(painter, shadowColor);
+    if (shadows == ShadowOrder::EachBeforeItsPhoto) items[i]->DrawShadow(painter, shadowColor);
     items[i]->DrawFull(painter, borderColor, i < readCount ? photos[i] : QImage());
   }
+  // The texts lie over all photos.
+  CTextPanel::s_clipRect = textClip;
+  for (const auto& text : CurrentTexts()) text->Draw(painter, originX, originY, scaleX, scaleY);
 }
 
 }  // namespace pictavo

@@ -70,6 +70,14 @@ inline constexpr int ID_CHECK_TXT_SHADOW = 32972;
 inline constexpr int ID_TXT_SHADOW_COLOR = 32911;
 inline constexpr int ID_SLIDER_TX = 32966;
 inline constexpr int ID_SLIDER_TY = 32967;
+// The style and alignment buttons of the Font panel.
+inline constexpr int ID_TEXT_BOLD = 2222;
+inline constexpr int ID_TEXT_ITALIC = 2223;
+inline constexpr int ID_TEXT_UNDERLINE = 2224;
+inline constexpr int ID_TEXT_STRIKEOUT = 2225;
+inline constexpr int ID_TEXT_ALIGN_LEFT = 3333;
+inline constexpr int ID_TEXT_ALIGN_CENTER = 3334;
+inline constexpr int ID_TEXT_ALIGN_RIGHT = 3335;
 
 // View and export.
 inline constexpr int ID_VIEW_PHOTO_LIST = 32865;
@@ -77,5 +85,10 @@ inline constexpr int ID_VIEW_STATUS_BAR = 59393;
 inline constexpr int ID_BUTTON_FULL = 32827;
 inline constexpr int ID_BUTTON_SAVE = 32859;
 inline constexpr int ID_BUTTON_DESKWALL = 32886;
+
+// The Classic cell menu.
+inline constexpr int ID_SPLIT_LEFT_RIGHT = 32961;
+inline constexpr int ID_SPLIT_TOP_BOTTOM = 32960;
+inline constexpr int ID_MERGE_CELL = 32959;
 
 }  // namespace pictavo

@@ -1,5 +1,7 @@
 #include "shell/mainframe.h"
 
+#include "library/photopane.h"
+#include "library/thumblist.h"
 #include "model/pagesize.h"
 #include "platform/log.h"
 #include "shell/aboutdialog.h"
@@ -17,7 +19,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDockWidget>
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
@@ -26,6 +27,8 @@ namespace pictavo {
 namespace {
 
 constexpr int kIdleUpdateMs = 250;
+// How long a passing note stands in the status bar in place of the collage line.
+constexpr int kStatusMessageMs = 10000;
 
 }  // namespace
 
@@ -34,7 +37,7 @@ CMainFrame::CMainFrame(QWidget* parent)
       ribbon_(new ribbon::RibbonBar(this)),
       view_(new CPictavoView(this)),
       status_(new QLabel(this)),
-      photoPane_(new QDockWidget(tr("Photo List"), this)),
+      photoPane_(new CPhotoPane(this)),
       look_(StoredApplicationLook()) {
   setWindowTitle(QStringLiteral("Vantrel Photo Pictavo"));
   setObjectName(QStringLiteral("mainFrame"));
@@ -43,20 +46,20 @@ CMainFrame::CMainFrame(QWidget* parent)
   setMenuWidget(ribbon_);
   setCentralWidget(view_);
 
-  photoPane_->setObjectName(QStringLiteral("photoPane"));
   photoPane_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-  photoPane_->setWidget(new QWidget(photoPane_));
-  photoPane_->resize(260, 800);
   addDockWidget(Qt::LeftDockWidgetArea, photoPane_);
-  resizeDocks({photoPane_}, {260}, Qt::Horizontal);
+  resizeDocks({photoPane_}, {CPhotoPane::kWidth}, Qt::Horizontal);
 
   status_->setObjectName(QStringLiteral("collageStatus"));
   statusBar()->addWidget(status_, 1);
 
   view_->SetRibbon(ribbon_);
+  view_->SetThumbList(&photoPane_->ThumbList());
   connect(ribbon_, &ribbon::RibbonBar::CommandTriggered, this, &CMainFrame::OnFrameCommand);
   connect(ribbon_, &ribbon::RibbonBar::ListItemHighlighted, view_, &CPictavoView::OnLivePreview);
   connect(view_, &CPictavoView::CollageStatusChanged, this, &CMainFrame::SetCollageStatus);
+  connect(view_, &CPictavoView::StatusMessage, this,
+          [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); });
   // Enable and check states follow the model, as a ribbon's update pass does.
   connect(&idleUpdate_, &QTimer::timeout, this, &CMainFrame::UpdateFrameCommands);
   idleUpdate_.start(kIdleUpdateMs);
@@ -79,7 +82,9 @@ void CMainFrame::BuildMenus() {
   file->AddAction(ID_BUTTON_SAVE, tr("&Save as image"))->setShortcut(QKeySequence::Save);
   file->AddAction(ID_BUTTON_DESKWALL, tr("&Wallpaper"));
   QMenu* print = file->Menu()->addMenu(tr("&Print"));
-  for (const auto& [id, text] : {std::pair{ID_FILE_PRINT_DIRECT, tr("&Quick Print")},
+  print->addSection(tr("Preview and print the document"));
+  for (const auto& [id, text] : {std::pair{ID_FILE_PRINT, tr("&Print...")},
+                                 std::pair{ID_FILE_PRINT_DIRECT, tr("&Quick Print")},
                                  std::pair{ID_FILE_PRINT_PREVIEW, tr("Print Pre&view")},
                                  std::pair{ID_FILE_PRINT_SETUP, tr("Print Set&up")}}) {
     print->addAction(text)->setData(id);
@@ -149,11 +154,16 @@ void CMainFrame::OnApplicationLook(int id) {
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event) {
-  view_->GetCanvas().selectedIndex = -1;
+  Canvas& canvas = view_->GetCanvas();
+  canvas.HideOverlays();
+  canvas.HideSplitOverlay();
+  canvas.selectedIndex = -1;
+  canvas.selectedText = nullptr;
   QMainWindow::moveEvent(event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  photoPane_->ThumbList().StopLoaders();
   QSettings settings;
   settings.setValue(QStringLiteral("MainWindow/Geometry"), saveGeometry());
   settings.setValue(QStringLiteral("MainWindow/State"), saveState());

@@ -6,9 +6,10 @@
 #include <QMainWindow>
 #include <QTimer>
 
-class QDockWidget;
 
 namespace pictavo {
+
+class CPhotoPane;
 
 namespace ribbon {
 class RibbonBar;
@@ -25,6 +26,7 @@ class CMainFrame : public QMainWindow {
 
   CPictavoView& View() { return *view_; }
   ribbon::RibbonBar& Ribbon() { return *ribbon_; }
+  CPhotoPane& PhotoPane() { return *photoPane_; }
   QString StatusText() const { return status_->text(); }
 
   // Writes the collage line of the status bar and logs it.
@@ -44,7 +46,7 @@ class CMainFrame : public QMainWindow {
   ribbon::RibbonBar* ribbon_;  // these four are owned by the window
   CPictavoView* view_;
   QLabel* status_;
-  QDockWidget* photoPane_;
+  CPhotoPane* photoPane_;
   QTimer idleUpdate_;
   int look_;  // the application look shown, as stored
   bool exitFromMenu_ = false;

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "model/canvas.h"
+#include "platform/wallpaper.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
+class QPrinter;
+
 namespace pictavo {
+
+class CThumbList;
 
 namespace ribbon {
 class RibbonBar;
@@ -17,6 +24,7 @@ class CPictavoView : public QWidget {
 
  public:
   explicit CPictavoView(QWidget* parent = nullptr);
+  ~CPictavoView() override;
 
   Canvas& GetCanvas() { return canvas_; }
   // Places the canvas: the largest rectangle of the page's aspect inside 96 % of the view.
@@ -28,9 +36,26 @@ class CPictavoView : public QWidget {
   void OnButtonShuffle();
   void OnButtonAdd();
 
+  // The wallpaper, the full-screen preview and printing (shell/pictavoview_wallpaper.cpp,
+  // shell/pictavoview_print.cpp).
+  void OnButtonDeskwall();
+  // Writes the wallpaper picture into `folder`, sets it and tells the user how it went.
+  void SetWallpaperFromFolder(const QString& folder);
+  void OnButtonFull();
+  void OnFilePrint();
+  void OnFilePrintDirect();
+  void OnFilePrintPreview();
+  void OnFilePrintSetup();
+  // The printer and page settings shared by Print, Quick Print, Print Preview and Print Setup.
+  QPrinter& Printer();
+  // How the wallpaper is set (tests put fake setters here).
+  WallpaperSetter wallpaperSetter;
+
   // Command routing (shell/pictavoview_commands.cpp): the ribbon whose commands reach the
   // canvas, one command, the enable and check rules, and the ribbon's live preview.
   void SetRibbon(ribbon::RibbonBar* ribbon);
+  // The thumbnail list whose photos "Fill" deals.
+  void SetThumbList(CThumbList* list);
   void OnCommand(int id);
   void UpdateCommandStates();
   void OnLivePreview(int id, int itemIndex);
@@ -38,6 +63,17 @@ class CPictavoView : public QWidget {
   void UpdateStatus();
   void ResetStyleButtons();
   void WriteSizeEdits();
+
+  // The Text category (shell/pictavoview_text.cpp). The first two put a newly selected text's
+  // settings into the ribbon.
+  void ShowTextSettings(const QString& fontName, int fontSize, int opacity, int shadowX,
+                        int shadowY);
+  void ShowTextStyleButtons(int bold, int italic, int underline, int strikeout, int alignment);
+  // Runs a text command; false when `id` is none.
+  bool OnTextCommand(int id);
+  void UpdateTextCommandStates();
+  // The font and size lists' live preview; false when `id` is neither.
+  bool OnTextLivePreview(int id, int itemIndex);
 
   // The most photos of the Classic and Free styles ("Num:").
   static constexpr int kMaxPhotoCount = 100;
@@ -47,11 +83,14 @@ class CPictavoView : public QWidget {
  Q_SIGNALS:
   // The collage's style name index (0 None .. 5 Heart), page size and photo number changed.
   void CollageStatusChanged(int styleIndex, int width, int height, int photoNumber);
+  // A passing note for the status bar, such as how the wallpaper was set.
+  void StatusMessage(const QString& text);
 
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   QString AskExportPath();
@@ -76,7 +115,12 @@ class CPictavoView : public QWidget {
   void OnBorderWidth();
   void OnShadowOffset(int id);
 
+  // Prints on `printer`, telling the user when it could not be opened.
+  void PrintOn(QPrinter& printer, LongWork& work);
+
   QPointer<ribbon::RibbonBar> ribbon_;
+  QPointer<CThumbList> thumbList_;
+  std::unique_ptr<QPrinter> printer_;  // made on first use
 
   Canvas canvas_;
 };

@@ -1,3 +1,4 @@
+#include "library/thumblist.h"
 #include "model/pagesize.h"
 #include "platform/privatemessages.h"
 #include "shell/commandids.h"
@@ -46,6 +47,8 @@ template <class T>
 T* CPictavoView::FindInRibbon(int id) const {
   return ribbon_ ? ribbon_->Find<T>(id) : nullptr;
 }
+
+void CPictavoView::SetThumbList(CThumbList* list) { thumbList_ = list; }
 
 void CPictavoView::SetRibbon(RibbonBar* ribbon) {
   ribbon_ = ribbon;
@@ -202,6 +205,7 @@ void CPictavoView::OnShape(int id) {
 void CPictavoView::OnSpacing(int id) {
   canvas_.spacingX = canvas_.spacingY = ReadRibbonNumber(id);
   canvas_.refitPending = 1;
+  canvas_.HideOverlays();
   canvas_.RelayoutCurrentStyle();
 }
 
@@ -243,7 +247,9 @@ void CPictavoView::OnCustomSize(int id) {
 void CPictavoView::OnMargin(int id) {
   RibbonSlider* slider = FindInRibbon<RibbonSlider>(id);
   if (!slider) return;
+  canvas_.HideOverlays();
   canvas_.selectedIndex = -1;
+  canvas_.selectedText = nullptr;
   const int value = slider->Position();
   switch (id) {
     case ID_SLIDER_LEFT:
@@ -283,7 +289,7 @@ void CPictavoView::OnColor(int id) {
   }
 }
 
-// The page, border or shadow colour of a colour button's command.
+// The page, border, shadow or text colour of a colour button's command.
 void CPictavoView::ApplyColor(int id, QRgb color) {
   if (id == ID_BYN_BK_COLOR) {
     canvas_.SetBackgroundColor(color);
@@ -291,11 +297,17 @@ void CPictavoView::ApplyColor(int id, QRgb color) {
     canvas_.SetBorder(canvas_.borderWidth, color);
   } else if (id == ID_BTN_SHADOW_COLOR) {
     canvas_.SetShadow(canvas_.shadowOffsetX, canvas_.shadowOffsetY, color);
+  } else if (id == ID_TEXT_COLOR) {
+    canvas_.SetTextColor(color);
+  } else if (id == ID_BUTTON_TEXT_BK_COLOR) {
+    canvas_.SetTextBackColor(color);
+  } else if (id == ID_TXT_SHADOW_COLOR) {
+    canvas_.SetTextShadowColor(color);
   }
 }
 
 void CPictavoView::OnLivePreview(int id, int itemIndex) {
-  if (itemIndex < 0) return;
+  if (itemIndex < 0 || OnTextLivePreview(id, itemIndex)) return;
   if (RibbonColorButton* button = FindInRibbon<RibbonColorButton>(id)) {
     ApplyColor(id, 0xFF000000u | (button->HighlightedColor() & 0x00FFFFFFu));
   }
@@ -347,6 +359,9 @@ void CPictavoView::OnCommand(int id) {
     case ID_BUTTON_SHUFFLE:
       OnButtonShuffle();
       break;
+    case ID_BUTTON_SENDPHOTO:
+      OnButtonSendphoto(thumbList_ ? thumbList_->paths : QStringList());
+      break;
     case ID_COMBO_SIZE:
       OnPageSizePreset();
       break;
@@ -362,6 +377,9 @@ void CPictavoView::OnCommand(int id) {
     case ID_BYN_BK_COLOR:
     case ID_BTN_BORDER_COLOR:
     case ID_BTN_SHADOW_COLOR:
+    case ID_TEXT_COLOR:
+    case ID_BUTTON_TEXT_BK_COLOR:
+    case ID_TXT_SHADOW_COLOR:
       OnColor(id);
       break;
     case ID_BTN_BK_IMG:
@@ -417,8 +435,27 @@ void CPictavoView::OnCommand(int id) {
     case ID_BUTTON_SAVE:
       OnButtonSave();
       break;
+    case ID_BUTTON_DESKWALL:
+      OnButtonDeskwall();
+      break;
+    case ID_BUTTON_FULL:
+      OnButtonFull();
+      break;
+    case ID_FILE_PRINT:
+      OnFilePrint();
+      break;
+    case ID_FILE_PRINT_DIRECT:
+      OnFilePrintDirect();
+      break;
+    case ID_FILE_PRINT_PREVIEW:
+      OnFilePrintPreview();
+      break;
+    case ID_FILE_PRINT_SETUP:
+      OnFilePrintSetup();
+      break;
     default:
-      return;
+      if (!OnTextCommand(id)) return;
+      break;
   }
   UpdateCommandStates();
 }
@@ -461,6 +498,7 @@ void CPictavoView::UpdateCommandStates() {
   ribbon_->SetCommandChecked(ID_CHECK_TRANS, transparentChecked != 0);
   ribbon_->SetCommandChecked(ID_CHECK_BORDER, canvas_.borderOn != 0);
   ribbon_->SetCommandChecked(ID_CHECK_SHADOW, canvas_.shadowOn != 0);
+  UpdateTextCommandStates();
 }
 
 }  // namespace pictavo
