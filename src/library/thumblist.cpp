@@ -4,6 +4,7 @@
 #include "library/photodropsource.h"
 #include "library/thumbgrid.h"
 #include "library/thumbimagelist.h"
+#include "model/photoextensions.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -21,21 +22,12 @@ constexpr int kSelectionAlpha = 90;
 constexpr int kSelectionFrame = 2;
 constexpr int kScrollStep = kThumbnailPitch / 3;
 
-QStringList SupportedExtensions() {
-  return {QStringLiteral("bmp"), QStringLiteral("jpeg"), QStringLiteral("jpg"),
-          QStringLiteral("png"), QStringLiteral("gif"),  QStringLiteral("tif"),
-          QStringLiteral("tiff"),
-          // Formats of today's cameras and phones, as the canvas takes them.
-          QStringLiteral("webp"), QStringLiteral("heic"), QStringLiteral("heif"),
-          QStringLiteral("avif")};
-}
-
 QRect ItemRect(int row) { return {ThumbnailPosition(row), QSize(kThumbnailSide, kThumbnailSide)}; }
 
 }  // namespace
 
 CThumbList::CThumbList(CThumbImageList& images, QWidget* parent)
-    : QAbstractItemView(parent), extensions(SupportedExtensions()), images_(images), items_(images) {
+    : QAbstractItemView(parent), extensions(PhotoFileExtensions()), images_(images), items_(images) {
   setModel(&items_);
   setSelectionMode(ExtendedSelection);
   setDragEnabled(true);

@@ -1,6 +1,7 @@
 #include "model/canvas.h"
 
 #include "model/pagesize.h"
+#include "model/photoextensions.h"
 #include "platform/privatemessages.h"
 
 #include <QEvent>
@@ -38,12 +39,7 @@ void Canvas::SwitchToGridOnCreation() {
     gridCols = 5;
     LayoutGrid(LayoutMode::CountChanged);
   }
-  imageExtensions = {QStringLiteral("bmp"), QStringLiteral("jpeg"), QStringLiteral("jpg"),
-                     QStringLiteral("png"), QStringLiteral("gif"),  QStringLiteral("tif"),
-                     QStringLiteral("tiff"),
-                     // Formats of today's cameras and phones.
-                     QStringLiteral("webp"), QStringLiteral("heic"), QStringLiteral("heif"),
-                     QStringLiteral("avif")};
+  imageExtensions = PhotoFileExtensions();
 }
 
 PhotoList& Canvas::PhotosOf(CollageStyle of) {
