@@ -34,17 +34,9 @@ bool NeedsFileList(const QString& text, const QStringList& files) {
 
 // What the arrival of the one-photo text form does, for a path that form cannot carry.
 void PlaceDroppedPhoto(Canvas& canvas, const QString& path) {
-  PhotoList& items = canvas.CurrentPhotos();
-  const int target = canvas.dropTargetIndex;
   canvas.HideOverlays();
   canvas.selectedText = nullptr;
-  canvas.selectedIndex = -1;
-  if (target < 0 || target >= static_cast<int>(items.size())) return;
-  if (canvas.style == CollageStyle::Grid || canvas.style == CollageStyle::Classic) {
-    items[static_cast<size_t>(target)]->imageAngle = 0;
-  }
-  items[static_cast<size_t>(target)]->SetImage(path);
-  canvas.update();
+  canvas.DropOnePhoto(path);
 }
 
 }  // namespace

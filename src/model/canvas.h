@@ -119,6 +119,8 @@ class Canvas : public QWidget {
 
   // Photo assignment (model/canvas_drop.cpp).
   void OnPhotosDropped(const QString& text, int replaceWhenFull);
+  // Puts one photo into the drop target, replacing its photo.
+  void DropOnePhoto(const QString& path);
   // Puts photos into the empty items in order; when none is empty and replaceWhenFull is set,
   // the first photo replaces the one of the drop target.
   void DropPhotoList(const QStringList& paths, int replaceWhenFull);

@@ -23,16 +23,24 @@ void Canvas::OnPhotosDropped(const QString& text, int replaceWhenFull) {
     return;
   }
 
-  selectedIndex = -1;
   if (!IsPathList(text)) {
-    if (!targetValid) return;
-    if (cells) items[static_cast<size_t>(target)]->imageAngle = 0;
-    items[static_cast<size_t>(target)]->SetImage(text);
-    Repaint();
+    DropOnePhoto(text);
     return;
   }
-
+  selectedIndex = -1;
   DropPhotoList(ParsePathList(text), replaceWhenFull);
+}
+
+void Canvas::DropOnePhoto(const QString& path) {
+  PhotoList& items = CurrentPhotos();
+  const int target = dropTargetIndex;
+  selectedIndex = -1;
+  if (target < 0 || target >= static_cast<int>(items.size())) return;
+  if (style == CollageStyle::Grid || style == CollageStyle::Classic) {
+    items[static_cast<size_t>(target)]->imageAngle = 0;
+  }
+  items[static_cast<size_t>(target)]->SetImage(path);
+  Repaint();
 }
 
 void Canvas::DropPhotoList(const QStringList& paths, int replaceWhenFull) {
