@@ -104,15 +104,20 @@ void CMainFrame::BuildMenus() {
   // Each menu item's shortcut works while the menu is closed too.
   for (QAction* action : file->Menu()->actions()) addAction(action);
 
-  // Delete removes the selected Free photo, as the ribbon's Delete does.
-  auto* remove = new QAction(tr("Delete"), this);
+  // Delete removes the selected text or Free photo, as the ribbon's buttons do. It belongs to
+  // the view, so Delete in the photo pane never touches the collage.
+  auto* remove = new QAction(tr("Delete"), view_);
   remove->setShortcut(QKeySequence::Delete);
+  remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   connect(remove, &QAction::triggered, view_, [this] {
-    if (view_->GetCanvas().style == CollageStyle::Free && view_->GetCanvas().selectedIndex != -1) {
+    const Canvas& canvas = view_->GetCanvas();
+    if (canvas.selectedText) {
+      view_->OnCommand(ID_BTN_DEL_TEXT);
+    } else if (canvas.style == CollageStyle::Free && canvas.selectedIndex != -1) {
       view_->OnCommand(IDC_DEL);
     }
   });
-  addAction(remove);
+  view_->addAction(remove);
 }
 
 void CMainFrame::OnFrameCommand(int id) {

@@ -1,3 +1,5 @@
+#include "library/photopane.h"
+#include "library/thumblist.h"
 #include "shell/commandids.h"
 #include "shell/mainframe.h"
 #include "shell/ribbon/ribbonbar.h"
@@ -157,10 +159,15 @@ class CommandRoutingTest : public QObject {
     f.Fire(ID_BUTTON_FREE);
     f.canvas().selectedIndex = 1;
     QApplication::setActiveWindow(&f.frame);  // shortcuts go to the active window
-    QTest::keyClick(&f.frame, Qt::Key_Delete);
+    CThumbList& thumbs = f.frame.PhotoPane().ThumbList();
+    thumbs.setFocus();
+    QTest::keyClick(&thumbs, Qt::Key_Delete);  // the pane's, not the page's
+    QCOMPARE(f.canvas().freePhotos.size(), size_t(3));
+    f.canvas().setFocus();
+    QTest::keyClick(&f.canvas(), Qt::Key_Delete);
     QCOMPARE(f.canvas().freePhotos.size(), size_t(2));
     QCOMPARE(f.EditText(ID_SPIN_NUM_FREE), QStringLiteral("2"));
-    QTest::keyClick(&f.frame, Qt::Key_Delete);  // nothing selected any more
+    QTest::keyClick(&f.canvas(), Qt::Key_Delete);  // nothing selected any more
     QCOMPARE(f.canvas().freePhotos.size(), size_t(2));
   }
 
