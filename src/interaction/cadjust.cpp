@@ -19,7 +19,7 @@ constexpr int kRefusedFrameSide = 15;
 
 }  // namespace
 
-CAdjust::CAdjust(Canvas& canvas) : OverlayWidget(canvas) {}
+CAdjust::CAdjust(Canvas& canvas) : FrameOverlay(canvas) {}
 
 void CAdjust::Attach(CImgRect* photo) {
   item = photo;
@@ -38,16 +38,7 @@ void CAdjust::Detach() {
   // A gesture cut short by hiding must not leave the page painting from its layer caches.
   if (dragging) owner.photoDragCache = 0;
   item = nullptr;
-  dragging = 0;
-  activeHandle = -1;
-  unsetCursor();
-}
-
-void CAdjust::LayoutHandles() { handles = LayoutHandleRects(frameRect, kCentreHandle); }
-
-int CAdjust::HitTestHandle(QPoint point) const {
-  if (!item) return 0;
-  return HitTestHandleRects(handles, DrawingAngle(), RotationCentre(frameRect), point);
+  StopHandleDrag();
 }
 
 double CAdjust::DrawingAngle() const { return item->frameAngle + item->frameAngleDelta; }
@@ -99,10 +90,8 @@ void CAdjust::CancelGesture() {
   item->frame = pressFrame_;
   item->frameAngleDelta = 0;
   item->UpdateImageMapping();
-  dragging = 0;
-  activeHandle = -1;
+  StopHandleDrag();
   owner.photoDragCache = 0;
-  unsetCursor();
   Attach(item);
   owner.update();
 }
@@ -112,57 +101,23 @@ void CAdjust::RefreshCanvasItem() {
   owner.update(QRect(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
 }
 
-void CAdjust::SetHandleCursor() {
-  if (activeHandle == kCentreHandle) {
-    setCursor(Qt::PointingHandCursor);
-  } else if (activeHandle > 0) {
-    setCursor(Qt::CrossCursor);
-  } else {
-    unsetCursor();
+void CAdjust::paintEvent(QPaintEvent* event) {
+  if (!highlightOnly) {
+    FrameOverlay::paintEvent(event);
+    return;
   }
-}
-
-void CAdjust::paintEvent(QPaintEvent*) {
   if (!IsAttached()) return;
   QPainter painter(this);
   SetQualityHints(painter);
-  const QPointF centre = RotationCentre(frameRect);
-  painter.setTransform(RotationAbout(DrawingAngle(), centre.x(), centre.y()));
-  const QRectF frame(frameRect.left, frameRect.top, frameRect.Width(), frameRect.Height());
-  if (highlightOnly) {
-    DrawInsetRect(painter, frame, kHighlightColor, 1.0);
-    return;
-  }
-  painter.setPen(DashedPen(kFrameHandleColor));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(frame);
-  FillHandles(painter, handles, kFrameHandleColor, kCentreHandle);
-  if (dragging && activeHandle == kCentreHandle) {
-    // The guide from the press point to the pointer while the photo turns.
-    painter.resetTransform();
-    painter.setPen(DashedPen(kFrameHandleColor));
-    painter.drawLine(lastX, lastY, pointerX, pointerY);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(kFrameHandleColor));
-    painter.drawEllipse(QRectF(pointerX - 3, pointerY - 3, 6, 6));
-  }
+  painter.setTransform(TurnAboutCentre(frameRect, DrawingAngle()));
+  DrawInsetRect(painter,
+                QRectF(frameRect.left, frameRect.top, frameRect.Width(), frameRect.Height()),
+                kHighlightColor, 1.0);
 }
 
 void CAdjust::mousePressEvent(QMouseEvent* event) {
-  const QPoint point = event->position().toPoint();
-  const int handle = IsAttached() && !highlightOnly && event->button() == Qt::LeftButton
-                         ? HitTestHandle(point)
-                         : 0;
-  if (handle <= 0) {
-    event->ignore();
-    return;
-  }
-  dragging = 1;
-  lastX = point.x();
-  lastY = point.y();
-  activeHandle = handle;
+  if (!StartHandleDrag(*event, IsAttached() && !highlightOnly)) return;
   pressFrame_ = item->frame;
-  SetHandleCursor();
   if (!owner.photoDragCache) owner.BuildPhotoDragCache();
 }
 
@@ -174,20 +129,7 @@ void CAdjust::mouseMoveEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (dragging) {
     // Any other buttons or keys pause the gesture; the handle stays the one pressed.
-    if (MouseKeyState(*event) != kLeftButtonKey || activeHandle <= 0) return;
-    const int dx = point.x() - lastX;
-    const int dy = point.y() - lastY;
-    if (activeHandle == kCentreHandle) {
-      if (dx * dy == 0) return;
-      pointerX = point.x();
-      pointerY = point.y();
-      RotateTo(point);
-      return;
-    }
-    const QPoint growth = FrameGrowth(activeHandle, dx, dy);
-    ResizeBy(growth.x(), growth.y());
-    lastX = point.x();
-    lastY = point.y();
+    if (MouseKeyState(*event) == kLeftButtonKey && activeHandle > 0) DragHandleTo(point);
     return;
   }
   // A drag that did not start on a handle belongs to the canvas.
@@ -195,11 +137,8 @@ void CAdjust::mouseMoveEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  activeHandle = HitTestHandle(point);
-  SetHandleCursor();
-  lastX = point.x();
-  lastY = point.y();
-  if (activeHandle <= 0) event->ignore();
+  HoverHandles(*event, point);
+  SetLastPoint(point);
 }
 
 void CAdjust::mouseReleaseEvent(QMouseEvent* event) {
@@ -208,7 +147,6 @@ void CAdjust::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   owner.photoDragCache = 0;
-  dragging = 0;
   if (IsAttached()) {
     if (activeHandle == kCentreHandle) {
       item->frameAngle = AngleInRange(item->frameAngle) + item->frameAngleDelta;
@@ -218,8 +156,7 @@ void CAdjust::mouseReleaseEvent(QMouseEvent* event) {
       owner.update();
     }
   }
-  activeHandle = -1;
-  unsetCursor();
+  StopHandleDrag();
   update();
 }
 

@@ -19,7 +19,7 @@ constexpr double kPi = 3.1415926535;
 
 }  // namespace
 
-CAdjustFreePic::CAdjustFreePic(Canvas& canvas) : OverlayWidget(canvas) {}
+CAdjustFreePic::CAdjustFreePic(Canvas& canvas) : HandleOverlay(canvas, kUpperCentreHandle, 0) {}
 
 void CAdjustFreePic::Attach(CImgRect* photo) {
   item = photo;
@@ -36,9 +36,7 @@ bool CAdjustFreePic::IsAttached() const {
 void CAdjustFreePic::Detach() {
   if (dragging) owner.photoDragCache = 0;
   item = nullptr;
-  dragging = 0;
-  activeHandle = 0;
-  unsetCursor();
+  StopHandleDrag();
 }
 
 void CAdjustFreePic::LayoutHandles() {
@@ -121,10 +119,8 @@ void CAdjustFreePic::CancelGesture() {
   item->imageAngleDelta = 0;
   item->UpdateImageMapping();
   item->RebuildCache();
-  dragging = 0;
-  activeHandle = 0;
+  StopHandleDrag();
   owner.photoDragCache = 0;
-  unsetCursor();
   Attach(item);
   owner.update();
 }
@@ -134,45 +130,18 @@ void CAdjustFreePic::RefreshCanvasItem() {
   owner.update(QRect(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
 }
 
-void CAdjustFreePic::SetHandleCursor() {
-  if (activeHandle == kCentreHandle) {
-    setCursor(Qt::SizeAllCursor);
-  } else if (activeHandle == kUpperCentreHandle) {
-    setCursor(Qt::PointingHandCursor);
-  } else if (activeHandle > 0) {
-    setCursor(Qt::CrossCursor);
-  } else {
-    unsetCursor();
-  }
-}
-
 void CAdjustFreePic::paintEvent(QPaintEvent*) {
   if (!IsAttached()) return;
   QPainter painter(this);
   SetQualityHints(painter);
-  const QPointF centre = RotationCentre(placementRect);
-  painter.setTransform(RotationAbout(DrawingAngle(), centre.x(), centre.y()));
-  painter.setPen(DashedPen(kPlacementColor));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(
-      QRectF(placementRect.left, placementRect.top, placementRect.Width(), placementRect.Height()));
-  FillHandles(painter, handles, kPlacementColor, kUpperCentreHandle);
+  painter.setTransform(TurnAboutCentre(placementRect, DrawingAngle()));
+  DrawHandleFrame(painter, placementRect, handles, kPlacementColor, kUpperCentreHandle);
 }
 
 void CAdjustFreePic::mousePressEvent(QMouseEvent* event) {
-  const QPoint point = event->position().toPoint();
-  const int handle = IsAttached() && event->button() == Qt::LeftButton ? HitTestHandle(point) : 0;
-  if (handle <= 0) {
-    event->ignore();
-    return;
-  }
-  dragging = 1;
-  lastX = point.x();
-  lastY = point.y();
-  activeHandle = handle;
+  if (!StartHandleDrag(*event, IsAttached())) return;
   pressSource_ = item->source;
   pressPlacementSource_ = item->placementSource;
-  SetHandleCursor();
   if (!owner.photoDragCache) owner.BuildPhotoDragCache();
 }
 
@@ -188,9 +157,7 @@ void CAdjustFreePic::mouseMoveEvent(QMouseEvent* event) {
       event->ignore();
       return;
     }
-    activeHandle = HitTestHandle(point);
-    SetHandleCursor();
-    if (activeHandle <= 0) event->ignore();
+    HoverHandles(*event, point);
     return;
   }
   const int dx = point.x() - lastX;
@@ -222,8 +189,7 @@ void CAdjustFreePic::mouseMoveEvent(QMouseEvent* event) {
     default:
       return;
   }
-  lastX = point.x();
-  lastY = point.y();
+  SetLastPoint(point);
 }
 
 void CAdjustFreePic::mouseReleaseEvent(QMouseEvent* event) {
@@ -232,13 +198,11 @@ void CAdjustFreePic::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   owner.photoDragCache = 0;
-  dragging = 0;
   if (IsAttached() && activeHandle == kUpperCentreHandle) {
     item->imageAngle = AngleInRange(item->imageAngle) + item->imageAngleDelta;
     item->imageAngleDelta = 0;
   }
-  activeHandle = 0;
-  unsetCursor();
+  StopHandleDrag();
 }
 
 }  // namespace pictavo

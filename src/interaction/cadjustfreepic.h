@@ -1,11 +1,9 @@
 #pragma once
 
-#include "interaction/overlaywidget.h"
+#include "interaction/handleoverlay.h"
 #include "model/geometry.h"
 
 #include <QRect>
-
-#include <vector>
 
 namespace pictavo {
 
@@ -14,7 +12,7 @@ class CImgRect;
 // The overlay of a double-clicked photo: where the whole image lies, with eight zoom handles,
 // a move handle in the middle and a rotate handle above it. It changes which part of the image
 // the frame shows; the frame itself stays where it is.
-class CAdjustFreePic : public OverlayWidget {
+class CAdjustFreePic : public HandleOverlay {
   Q_OBJECT
 
  public:
@@ -27,7 +25,7 @@ class CAdjustFreePic : public OverlayWidget {
   bool IsAttached() const override;
   void LayoutHandles();
   // The handle (1 to 10) under `point`, 0 when none.
-  int HitTestHandle(QPoint point) const;
+  int HitTestHandle(QPoint point) const override;
   // Zooms the image about its centre so that the leading side grows by `amount`; refused
   // when a side would become shorter than 15 pixels.
   void ResizeBy(LeadingSide leading, int amount);
@@ -38,13 +36,8 @@ class CAdjustFreePic : public OverlayWidget {
   // Puts the image back as it was at the press and ends the gesture (Escape).
   void CancelGesture();
 
-  int dragging = 0;
-  int lastX = 0;
-  int lastY = 0;
-  int activeHandle = 0;
   CImgRect* item = nullptr;
   EdgeRect placementRect;
-  std::vector<QRect> handles;
 
  protected:
   void Detach() override;
@@ -55,7 +48,6 @@ class CAdjustFreePic : public OverlayWidget {
 
  private:
   double DrawingAngle() const;
-  void SetHandleCursor();
   void ApplyPlacement();
   void RefreshCanvasItem();
 

@@ -32,6 +32,16 @@ void RememberPointer(Canvas& canvas, QPoint point) {
   canvas.lastMouseY = point.y();
 }
 
+// Puts the overlays away and selects the text under `point`, if any, in place of the old
+// selection. Returns whether a text was hit.
+bool SelectTextAt(Canvas& canvas, QPoint point) {
+  canvas.HideOverlays();
+  canvas.selectedText = nullptr;
+  canvas.selectedIndex = -1;
+  canvas.HitTestText(point.x(), point.y());
+  return canvas.selectedText != nullptr;
+}
+
 // A press on a photo or text keeps the pointer on the canvas until the release, even when the
 // overlay that was under the press is hidden and shown again for the new selection.
 void CapturePointer(Canvas& canvas) {
@@ -125,11 +135,7 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
     return;
   }
   const QPoint point = event->position().toPoint();
-  HideOverlays();
-  selectedText = nullptr;
-  selectedIndex = -1;
-  HitTestText(point.x(), point.y());
-  if (selectedText) {
+  if (SelectTextAt(*this, point)) {
     // A text lies above every photo: the press is the text's.
     textDragging = 1;
     CapturePointer(*this);
@@ -214,11 +220,7 @@ void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
     return;
   }
   const QPoint point = event->position().toPoint();
-  HideOverlays();
-  selectedText = nullptr;
-  selectedIndex = -1;
-  HitTestText(point.x(), point.y());
-  if (selectedText) {
+  if (SelectTextAt(*this, point)) {
     EditSelectedText();
     return;
   }

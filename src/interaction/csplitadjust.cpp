@@ -112,8 +112,7 @@ void CSplitAdjust::mousePressEvent(QMouseEvent* event) {
     return;
   }
   SetLineCursor();
-  lastX = point.x();
-  lastY = point.y();
+  SetLastPoint(point);
   PlaceKnob(point);
   pressLine_ = lineRect;
   dragging = 1;
@@ -130,8 +129,7 @@ void CSplitAdjust::mouseMoveEvent(QMouseEvent* event) {
   const int dx = point.x() - lastX;
   const int dy = point.y() - lastY;
   if (!node->CanMoveSplit(dx, dy)) return;
-  lastX = point.x();
-  lastY = point.y();
+  SetLastPoint(point);
   PlaceKnob(point);
   ApplyLineMove(dx, dy);
 }

@@ -28,9 +28,6 @@ class CSplitAdjust : public OverlayWidget {
   EdgeRect coveredRect;
   EdgeRect lineRect;
   EdgeRect knobRect;
-  int dragging = 0;
-  int lastX = 0;
-  int lastY = 0;
 
  protected:
   void Detach() override;

@@ -38,6 +38,11 @@ QPointF RotationCentre(const EdgeRect& frame) {
           frame.top + (frame.bottom - frame.top) * 0.5f};
 }
 
+QTransform TurnAboutCentre(const EdgeRect& frame, double degrees) {
+  const QPointF centre = RotationCentre(frame);
+  return RotationAbout(degrees, centre.x(), centre.y());
+}
+
 int HitTestHandleRects(const std::vector<QRect>& handles, double degrees, QPointF centre,
                        QPoint point) {
   const QTransform turn = RotationAbout(degrees, centre.x(), centre.y());

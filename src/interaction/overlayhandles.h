@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QTransform>
 
 #include <vector>
 
@@ -23,6 +24,8 @@ std::vector<QRect> LayoutHandleRects(const EdgeRect& frame, int count);
 
 // The centre about which an overlay turns its drawing: L + (R - L) x 0.5, T + (B - T) x 0.5.
 QPointF RotationCentre(const EdgeRect& frame);
+// The turn by `degrees` about that centre, with which an overlay draws its frame and handles.
+QTransform TurnAboutCentre(const EdgeRect& frame, double degrees);
 
 // The number of the first handle that holds `point` once the handles are turned by `degrees`
 // about `centre`; 0 when none does.

@@ -30,4 +30,21 @@ void FillHandles(QPainter& painter, const std::vector<QRect>& handles, QRgb colo
   }
 }
 
+void DrawHandleFrame(QPainter& painter, const EdgeRect& frame, const std::vector<QRect>& handles,
+                     QRgb color, int discHandle) {
+  painter.setPen(DashedPen(color));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(frame.left, frame.top, frame.Width(), frame.Height()));
+  FillHandles(painter, handles, color, discHandle);
+}
+
+void DrawTurnGuide(QPainter& painter, QPoint from, QPoint to, QRgb color) {
+  painter.resetTransform();
+  painter.setPen(DashedPen(color));
+  painter.drawLine(from, to);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor::fromRgba(color));
+  painter.drawEllipse(QRectF(to.x() - 3, to.y() - 3, 6, 6));
+}
+
 }  // namespace pictavo

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/geometry.h"
+
 #include <QColor>
 #include <QPen>
+#include <QPoint>
 #include <QRect>
 #include <QRgb>
 
@@ -24,5 +27,11 @@ QPen DashedPen(QRgb color);
 void DrawInsetRect(QPainter& painter, const QRectF& rect, QRgb color, double width);
 // Fills the handles in `color`: squares, except handle number `discHandle` (1-based), a disc.
 void FillHandles(QPainter& painter, const std::vector<QRect>& handles, QRgb color, int discHandle);
+// The dashed outline of `frame` in `color` and its handles filled as FillHandles does.
+void DrawHandleFrame(QPainter& painter, const EdgeRect& frame, const std::vector<QRect>& handles,
+                     QRgb color, int discHandle);
+// The guide of a turn, unturned: a dashed line from the press point `from` to the pointer `to`,
+// which carries a small disc.
+void DrawTurnGuide(QPainter& painter, QPoint from, QPoint to, QRgb color);
 
 }  // namespace pictavo

@@ -39,6 +39,11 @@ void OverlayWidget::CoverOwnerArea(const QRect& area) {
   show();
 }
 
+void OverlayWidget::SetLastPoint(QPoint point) {
+  lastX = point.x();
+  lastY = point.y();
+}
+
 void OverlayWidget::WatchOwnerWindow() { owner.window()->installEventFilter(this); }
 
 void OverlayWidget::ShowIfAttached() {

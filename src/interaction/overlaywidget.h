@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,6 +24,10 @@ class OverlayWidget : public QWidget {
   virtual bool IsAttached() const = 0;
 
   Canvas& owner;
+  // 1 while the overlay drags what it edits; the pointer where the drag last stood.
+  int dragging = 0;
+  int lastX = 0;
+  int lastY = 0;
 
  protected:
   // Forgets the attached item.
@@ -31,6 +36,7 @@ class OverlayWidget : public QWidget {
   void CoverOwner();
   // Lays the overlay over `area` of the Canvas and shows it.
   void CoverOwnerArea(const QRect& area);
+  void SetLastPoint(QPoint point);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,13 +1,10 @@
 #include "text/ajtext.h"
 
 #include "interaction/overlayhandles.h"
-#include "interaction/overlaypaint.h"
 #include "model/canvas.h"
-#include "render/quality.h"
 #include "text/textpanel.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace pictavo {
 namespace {
@@ -17,7 +14,7 @@ constexpr int kSmallestSide = 15;
 
 }  // namespace
 
-AjText::AjText(Canvas& canvas) : OverlayWidget(canvas) {}
+AjText::AjText(Canvas& canvas) : FrameOverlay(canvas) {}
 
 void AjText::Attach(CTextPanel* text) {
   item = text;
@@ -38,14 +35,7 @@ void AjText::Detach() {
   activeHandle = -1;
 }
 
-void AjText::LayoutHandles() { handles = LayoutHandleRects(frameRect, kCentreHandle); }
-
 double AjText::DrawingAngle() const { return item ? item->angleDelta + item->angle : 0.0; }
-
-int AjText::HitTestHandle(QPoint point) const {
-  if (!item) return 0;
-  return HitTestHandleRects(handles, DrawingAngle(), RotationCentre(frameRect), point);
-}
 
 void AjText::ResizeBy(int a, int b) {
   EdgeRect& f = frameRect;
@@ -82,83 +72,27 @@ void AjText::CancelGesture() {
   owner.update();
 }
 
-void AjText::SetHandleCursor() {
-  if (activeHandle > 0) {
-    setCursor(activeHandle == kCentreHandle ? Qt::PointingHandCursor : Qt::CrossCursor);
-  } else {
-    unsetCursor();
-  }
-}
-
 void AjText::EndGesture() {
   owner.textDragCache = 0;
-  dragging = 0;
-  activeHandle = -1;
-  unsetCursor();
+  StopHandleDrag();
   update();
-}
-
-void AjText::paintEvent(QPaintEvent*) {
-  if (!item) return;
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QPointF centre = RotationCentre(frameRect);
-  painter.setTransform(RotationAbout(DrawingAngle(), centre.x(), centre.y()));
-  painter.setPen(DashedPen(kFrameHandleColor));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRect(frameRect.left, frameRect.top, frameRect.Width(), frameRect.Height()));
-  FillHandles(painter, handles, kFrameHandleColor, kCentreHandle);
-  if (dragging && activeHandle == kCentreHandle) {
-    painter.resetTransform();
-    painter.setPen(DashedPen(kFrameHandleColor));
-    painter.drawLine(lastX, lastY, pointerX, pointerY);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(kFrameHandleColor));
-    painter.drawEllipse(QRect(pointerX - 3, pointerY - 3, 6, 6));
-  }
 }
 
 // A press beside the handles is left to the Canvas below.
 void AjText::mousePressEvent(QMouseEvent* event) {
-  const QPoint point = event->position().toPoint();
-  const int handle = event->button() == Qt::LeftButton ? HitTestHandle(point) : 0;
-  if (handle <= 0) {
-    event->ignore();
-    return;
-  }
-  dragging = 1;
-  lastX = point.x();
-  lastY = point.y();
-  activeHandle = handle;
+  if (!StartHandleDrag(*event, IsAttached())) return;
   pressBox_ = item->box;
-  SetHandleCursor();
   if (owner.style == CollageStyle::Free && owner.textDragCache == 0) owner.BuildTextDragCache();
 }
 
 void AjText::mouseMoveEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (dragging && activeHandle > 0 && item) {
-    const int dx = point.x() - lastX;
-    const int dy = point.y() - lastY;
-    if (activeHandle == kCentreHandle) {
-      if (dx * dy != 0) {
-        pointerX = point.x();
-        pointerY = point.y();
-        RotateTo(point);
-      }
-    } else {
-      const QPoint growth = FrameGrowth(activeHandle, dx, dy);
-      ResizeBy(growth.x(), growth.y());
-      lastX = point.x();
-      lastY = point.y();
-    }
+    DragHandleTo(point);
     return;
   }
-  activeHandle = HitTestHandle(point);
-  SetHandleCursor();
-  lastX = point.x();
-  lastY = point.y();
-  if (activeHandle <= 0) event->ignore();
+  HoverHandles(*event, point);
+  SetLastPoint(point);
 }
 
 void AjText::mouseReleaseEvent(QMouseEvent* event) {

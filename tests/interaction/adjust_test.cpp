@@ -204,6 +204,29 @@ class AdjustTest : public QObject {
     QVERIFY(!adjust.isVisible());
   }
 
+  void hoverShowsTheCursorOfTheHandle_data() {
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<Qt::CursorShape>("shape");
+    QTest::newRow("corner") << 1 << Qt::CrossCursor;
+    QTest::newRow("edge") << 6 << Qt::CrossCursor;
+    QTest::newRow("rotate") << kCentreHandle << Qt::PointingHandCursor;
+  }
+
+  // Beside the handles the overlay falls back to the default cursor.
+  void hoverShowsTheCursorOfTheHandle() {
+    QFETCH(int, handle);
+    QFETCH(Qt::CursorShape, shape);
+    CanvasFixture f;
+    PlaceFree(f, {{100, 100, 160, 120}});
+    CAdjust& adjust = Select(f, 0);
+    Move(&adjust, HandleCentre(adjust, handle), Qt::NoButton);
+    QCOMPARE(adjust.activeHandle, handle);
+    QCOMPARE(adjust.cursor().shape(), shape);
+    Move(&adjust, QPoint(130, 120), Qt::NoButton);
+    QCOMPARE(adjust.activeHandle, 0);
+    QVERIFY(!adjust.testAttribute(Qt::WA_SetCursor));
+  }
+
   void overlayLetsGoOfADeletedPhoto() {
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 80, 60}, {300, 300, 80, 60}});
@@ -212,6 +235,7 @@ class AdjustTest : public QObject {
     QVERIFY(!adjust.IsAttached());
     // Painting and a press on where its handles were touch nothing that is gone.
     adjust.repaint();
+    QCOMPARE(adjust.HitTestHandle(QPoint(102, 102)), 0);
     Press(&adjust, QPoint(102, 102));
     QCOMPARE(adjust.dragging, 0);
   }

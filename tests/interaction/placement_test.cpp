@@ -47,6 +47,30 @@ class PlacementTest : public QObject {
     QVERIFY(!f.canvas->adjustFreePic->item);
   }
 
+  void hoverShowsTheCursorOfTheHandle_data() {
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<Qt::CursorShape>("shape");
+    QTest::newRow("zoom") << 3 << Qt::CrossCursor;
+    QTest::newRow("move") << kCentreHandle << Qt::SizeAllCursor;
+    QTest::newRow("rotate") << kUpperCentreHandle << Qt::PointingHandCursor;
+  }
+
+  // Beside the handles the overlay falls back to the default cursor.
+  void hoverShowsTheCursorOfTheHandle() {
+    QFETCH(int, handle);
+    QFETCH(Qt::CursorShape, shape);
+    CanvasFixture f;
+    f.FillCell(0, QStringLiteral("a.png"), 120, 80);
+    DoubleClick(f.canvas.get(), Centre(f.canvas->gridPhotos[0]->frame));
+    CAdjustFreePic& overlay = *f.canvas->adjustFreePic;
+    Move(&overlay, HandleCentre(overlay, handle), Qt::NoButton);
+    QCOMPARE(overlay.activeHandle, handle);
+    QCOMPARE(overlay.cursor().shape(), shape);
+    Move(&overlay, QPoint(490, 490), Qt::NoButton);
+    QCOMPARE(overlay.activeHandle, 0);
+    QVERIFY(!overlay.testAttribute(Qt::WA_SetCursor));
+  }
+
   void panningACellMovesTheImageNotTheCell() {
     CanvasFixture f;
     f.FillCell(0, QStringLiteral("a.png"), 120, 80);

@@ -28,6 +28,20 @@ int LargestDifference(const QImage& a, const QImage& b) {
   return largest;
 }
 
+// Shows `canvas` in a real window, so that the platform's delivery picks the widget under the
+// pointer, as a Free page of two untilted photos at (100, 100) and (300, 300), each 80 x 60.
+// Returns whether the window came up.
+bool ShowTwoFreePhotos(Canvas& canvas) {
+  canvas.resize(500, 500);
+  canvas.show();
+  if (!QTest::qWaitForWindowExposed(&canvas)) return false;
+  testsupport::EnterFree(canvas, 2);
+  canvas.freePhotos[0]->frame = {100, 100, 80, 60};
+  canvas.freePhotos[1]->frame = {300, 300, 80, 60};
+  for (const auto& item : canvas.freePhotos) item->frameAngle = 0;
+  return true;
+}
+
 }  // namespace
 
 // Hit tests and the canvas's own gestures: selecting, moving Free photos, the keyboard.
@@ -126,15 +140,8 @@ class PointerTest : public QObject {
   }
 
   void clickBesideTheHandlesReachesTheCanvas() {
-    // A real window, so that the platform's delivery picks the overlay under the pointer.
     Canvas canvas;
-    canvas.resize(500, 500);
-    canvas.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
-    testsupport::EnterFree(canvas, 2);
-    canvas.freePhotos[0]->frame = {100, 100, 80, 60};
-    canvas.freePhotos[1]->frame = {300, 300, 80, 60};
-    for (const auto& item : canvas.freePhotos) item->frameAngle = 0;
+    QVERIFY(ShowTwoFreePhotos(canvas));
     QWindow* window = canvas.windowHandle();
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(140, 130));
     QCOMPARE(canvas.selectedIndex, 0);
@@ -155,13 +162,7 @@ class PointerTest : public QObject {
 
   void dragThroughTheWindowMovesTheFreePhoto() {
     Canvas canvas;
-    canvas.resize(500, 500);
-    canvas.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
-    testsupport::EnterFree(canvas, 2);
-    canvas.freePhotos[0]->frame = {100, 100, 80, 60};
-    canvas.freePhotos[1]->frame = {300, 300, 80, 60};
-    for (const auto& item : canvas.freePhotos) item->frameAngle = 0;
+    QVERIFY(ShowTwoFreePhotos(canvas));
     QWindow* window = canvas.windowHandle();
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(340, 330));
     // The press goes through the other photo's overlay; the overlay then shown for this

@@ -1,7 +1,7 @@
 #include "render/fulldlg.h"
 #include "shell/commandids.h"
-#include "shell/modalanswer.h"
 #include "shell/pictavoview.h"
+#include "support/modalanswers.h"
 #include "support/testregistry.h"
 
 #include <QFile>
@@ -13,7 +13,7 @@
 
 using namespace pictavo;
 using testsupport::CloseDialog;
-using testsupport::ModalAnswer;
+using testsupport::ModalAnswers;
 
 namespace {
 
@@ -81,9 +81,9 @@ class PrintCommandsTest : public QObject {
     CPictavoView view;
     view.Printer().setOutputFormat(QPrinter::PdfFormat);
     view.Printer().setOutputFileName(QString());
-    ModalAnswer answer(CloseDialog);
+    ModalAnswers answer(CloseDialog);
     view.OnCommand(ID_FILE_PRINT_DIRECT);
-    QCOMPARE(answer.answeredName, QStringLiteral("noPrinter"));
+    QCOMPARE(answer.names, QStringList({QStringLiteral("noPrinter")}));
   }
 
   void printToAFileThatCannotBeWrittenSaysSo() {
@@ -92,9 +92,9 @@ class PrintCommandsTest : public QObject {
     view.Printer().setOutputFormat(QPrinter::PdfFormat);
     view.Printer().setOutputFileName(dir_.filePath(QStringLiteral("missing/out.pdf")));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    ModalAnswer answer(CloseDialog);
+    ModalAnswers answer(CloseDialog);
     view.OnCommand(ID_FILE_PRINT_DIRECT);
-    QCOMPARE(answer.answeredName, QStringLiteral("printFailure"));
+    QCOMPARE(answer.names, QStringList({QStringLiteral("printFailure")}));
   }
 
   void printDialogPrintsWhatItWasGiven() {
@@ -103,9 +103,9 @@ class PrintCommandsTest : public QObject {
     const QString pdf = dir_.filePath(QStringLiteral("printed.pdf"));
     view.Printer().setOutputFormat(QPrinter::PdfFormat);
     view.Printer().setOutputFileName(pdf);
-    ModalAnswer answer([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+    ModalAnswers answer([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
     view.OnCommand(ID_FILE_PRINT);
-    QCOMPARE(answer.answeredName, QStringLiteral("printDialog"));
+    QCOMPARE(answer.names, QStringList({QStringLiteral("printDialog")}));
     QCOMPARE(PdfPageCount(pdf), 1);
   }
 
@@ -113,20 +113,20 @@ class PrintCommandsTest : public QObject {
     CPictavoView view;
     view.resize(400, 300);
     int pages = 0;
-    ModalAnswer answer([&pages](QWidget* dialog) {
+    ModalAnswers answer([&pages](QWidget* dialog) {
       if (auto* preview = dialog->findChild<QPrintPreviewWidget*>()) pages = preview->pageCount();
       dialog->close();
     });
     view.OnCommand(ID_FILE_PRINT_PREVIEW);
-    QCOMPARE(answer.answeredName, QStringLiteral("printPreview"));
+    QCOMPARE(answer.names, QStringList({QStringLiteral("printPreview")}));
     QCOMPARE(pages, 1);
   }
 
   void printSetupShowsThePageSetup() {
     CPictavoView view;
-    ModalAnswer answer(CloseDialog);
+    ModalAnswers answer(CloseDialog);
     view.OnCommand(ID_FILE_PRINT_SETUP);
-    QCOMPARE(answer.answeredName, QStringLiteral("printSetup"));
+    QCOMPARE(answer.names, QStringList({QStringLiteral("printSetup")}));
   }
 
   void previewCommandOpensTheFullScreenWindow() {

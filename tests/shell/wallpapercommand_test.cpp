@@ -1,9 +1,9 @@
 #include "render/wallpaperfile.h"
 #include "shell/commandids.h"
-#include "shell/modalanswer.h"
 #include "shell/pictavoview.h"
 #include "shell/walldialog.h"
 #include "support/fakeprograms.h"
+#include "support/modalanswers.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@
 using namespace pictavo;
 using testsupport::CloseDialog;
 using testsupport::FakePrograms;
-using testsupport::ModalAnswer;
+using testsupport::ModalAnswers;
 
 namespace {
 
@@ -102,12 +102,12 @@ class WallpaperCommandTest : public QObject {
     QSignalSpy status(&f.view, &CPictavoView::StatusMessage);
     QString message;
     {
-      ModalAnswer answer([&message](QWidget* dialog) {
+      ModalAnswers answer([&message](QWidget* dialog) {
         message = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
         dialog->close();
       });
       f.view.SetWallpaperFromFolder(folder);
-      QCOMPARE(answer.answeredName, QStringLiteral("wallpaperFailure"));
+      QCOMPARE(answer.names, QStringList({QStringLiteral("wallpaperFailure")}));
     }
     QVERIFY2(message.contains(QStringLiteral("Choose")), qPrintable(message));
     QVERIFY(f.fakes.Calls(QStringLiteral("gsettings")).isEmpty());
@@ -132,7 +132,7 @@ class WallpaperCommandTest : public QObject {
   void browseReplacesTheFolder() {
     QTemporaryDir chosen;
     Wall dialog(QStringLiteral("/somewhere"));
-    ModalAnswer answer([&chosen](QWidget* modal) {
+    ModalAnswers answer([&chosen](QWidget* modal) {
       auto* files = qobject_cast<QFileDialog*>(modal);
       QVERIFY(files);
       QCOMPARE(files->windowTitle(), QStringLiteral("Select Image Folder\uFF1A"));
@@ -148,15 +148,15 @@ class WallpaperCommandTest : public QObject {
 
   void cancelDoesNothing() {
     WallpaperFixture f;
-    ModalAnswer answer([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+    ModalAnswers answer([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
     f.view.OnCommand(ID_BUTTON_DESKWALL);
-    QCOMPARE(answer.answeredName, QStringLiteral("wallDialog"));
+    QCOMPARE(answer.names, QStringList({QStringLiteral("wallDialog")}));
     QVERIFY(f.fakes.Calls(QStringLiteral("gsettings")).isEmpty());
   }
 
   void okInTheDialogSetsTheWallpaper() {
     WallpaperFixture f;
-    ModalAnswer answer([&f](QWidget* dialog) {
+    ModalAnswers answer([&f](QWidget* dialog) {
       dialog->findChild<QLineEdit*>(QStringLiteral("savePath"))->setText(f.dir.path());
       qobject_cast<QDialog*>(dialog)->accept();
     });

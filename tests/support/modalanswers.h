@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+// Answers the modal dialogs that a command opens (its questions, messages and file choosers)
+// in turn, one answer each, and notes the title and object name of each dialog it answers;
+// meanwhile the command runs that dialog's event loop. Dialogs beyond the answers are left be.
+class ModalAnswers {
+ public:
+  using Answer = std::function<void(QWidget*)>;
+
+  explicit ModalAnswers(Answer answer) : ModalAnswers(std::vector<Answer>{std::move(answer)}) {}
+
+  explicit ModalAnswers(std::vector<Answer> answers) : answers_(std::move(answers)) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      // A progress window comes and goes by itself; a dialog still open after its answer is
+      // not answered twice.
+      if (!modal || qobject_cast<QProgressDialog*>(modal) || modal == lastAnswered_ ||
+          next_ >= answers_.size()) {
+        return;
+      }
+      lastAnswered_ = modal;
+      titles.append(modal->windowTitle());
+      names.append(modal->objectName());
+      answers_[next_++](modal);
+    });
+    timer_.start();
+  }
+
+  QStringList titles;
+  QStringList names;
+
+ private:
+  std::vector<Answer> answers_;
+  size_t next_ = 0;
+  // Null once that dialog is gone, so that a new one in its place is answered.
+  QPointer<QWidget> lastAnswered_;
+  QTimer timer_;
+};
+
+inline void CloseDialog(QWidget* dialog) { dialog->close(); }
+
+}  // namespace testsupport
