@@ -91,6 +91,11 @@ void AjText::mouseMoveEvent(QMouseEvent* event) {
     DragHandleTo(point);
     return;
   }
+  // A drag that did not start on a handle belongs to the canvas.
+  if (event->buttons() != Qt::NoButton) {
+    event->ignore();
+    return;
+  }
   HoverHandles(*event, point);
   SetLastPoint(point);
 }

@@ -38,12 +38,14 @@ struct TextOverlayFixture {
   CTextPanel* text = nullptr;
 };
 
-// Counts the presses that reach the watched widget.
-struct PressCounter : QObject {
+// Counts the events of one type that reach the watched widget.
+struct EventCounter : QObject {
+  explicit EventCounter(QEvent::Type counted) : type(counted) {}
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) ++count;
+    if (event->type() == type) ++count;
     return false;
   }
+  QEvent::Type type;
   int count = 0;
 };
 
@@ -106,7 +108,7 @@ class AjTextTest : public QObject {
 
   void pressBesideTheHandlesIsLeftToTheCanvas() {
     TextOverlayFixture t({100, 100, 80, 40});
-    PressCounter canvasPresses;
+    EventCounter canvasPresses(QEvent::MouseButtonPress);
     t.f.canvas->installEventFilter(&canvasPresses);
     t.Send(QEvent::MouseButtonPress, {120, 110}, Qt::LeftButton);
     QCOMPARE(canvasPresses.count, 1);
@@ -116,6 +118,17 @@ class AjTextTest : public QObject {
     t.Send(QEvent::MouseButtonPress, {177, 119}, Qt::LeftButton);
     QCOMPARE(canvasPresses.count, 1);
     QCOMPARE(t.overlay().dragging, 1);
+  }
+
+  void dragFromBesideTheHandlesIsLeftToTheCanvas() {
+    TextOverlayFixture t({100, 100, 80, 40});
+    EventCounter canvasMoves(QEvent::MouseMove);
+    t.f.canvas->installEventFilter(&canvasMoves);
+    // A drag the canvas started, passing over the right-hand handle.
+    t.Send(QEvent::MouseMove, {177, 119}, Qt::LeftButton);
+    QCOMPARE(canvasMoves.count, 1);
+    QCOMPARE(t.overlay().dragging, 0);
+    QCOMPARE(t.text->box.width, 80.0f);
   }
 
   void hoverFindsTheHandleUnderThePointer() {
