@@ -23,10 +23,7 @@ CAdjust::CAdjust(Canvas& canvas) : FrameOverlay(canvas) {}
 
 void CAdjust::Attach(CImgRect* photo) {
   item = photo;
-  const int left = Trunc(photo->frame.x);
-  const int top = Trunc(photo->frame.y);
-  frameRect = {left, top, Trunc(photo->frame.width + static_cast<float>(left)),
-               Trunc(photo->frame.height + static_cast<float>(top))};
+  frameRect = TruncatedFrame(photo->frame);
   if (!highlightOnly) LayoutHandles();
   CoverOwner();
   update();

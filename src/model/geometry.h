@@ -30,6 +30,15 @@ struct EdgeRect {
 // Truncation toward zero of a floating value, the one conversion the layouts use.
 inline int Trunc(double value) { return static_cast<int>(value); }
 
+// The pixel rectangle of a frame as the overlays outline it: the corner truncated, then the
+// size added to the truncated corner.
+inline EdgeRect TruncatedFrame(const FloatRect& frame) {
+  const int left = Trunc(frame.x);
+  const int top = Trunc(frame.y);
+  return {left, top, Trunc(frame.width + static_cast<float>(left)),
+          Trunc(frame.height + static_cast<float>(top))};
+}
+
 // The largest rectangle of aspect aspectWidth : aspectHeight centred in a box of
 // boxWidth x boxHeight; (0, 0, 0, 0) when an aspect is undefined (such as 0 / 0).
 EdgeRect FitAspectRect(int aspectWidth, int aspectHeight, int boxWidth, int boxHeight);

@@ -19,9 +19,7 @@ AjText::AjText(Canvas& canvas) : FrameOverlay(canvas) {}
 void AjText::Attach(CTextPanel* text) {
   item = text;
   if (!item) return;
-  const int left = Trunc(item->box.x);
-  const int top = Trunc(item->box.y);
-  frameRect = {left, top, Trunc(item->box.width + left), Trunc(item->box.height + top)};
+  frameRect = TruncatedFrame(item->box);
   LayoutHandles();
   CoverOwner();
   update();
