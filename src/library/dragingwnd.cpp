@@ -1,6 +1,7 @@
 #include "library/dragingwnd.h"
 
 #include "platform/imageloader.h"
+#include "text/fallbackfont.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -37,7 +38,7 @@ void CDragingWnd::Paint() {
   const QImage photo = LoadImage(imagePath, [this](QSize) { return QSize(windowWidth, windowHeight); });
   if (!photo.isNull()) painter.drawImage(0, 0, photo);
   if (count >= 2) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = FontWithFallback(QStringLiteral("Arial"));
     font.setPixelSize(kCountFontPixels);
     painter.setFont(font);
     const QString number = QString::number(count);

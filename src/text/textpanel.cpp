@@ -1,6 +1,7 @@
 #include "text/textpanel.h"
 
 #include "render/quality.h"
+#include "text/fallbackfont.h"
 #include "text/textoutline.h"
 
 #include <QPolygonF>
@@ -15,10 +16,7 @@ int CTextPanel::s_shadowOn = 1;
 QRect CTextPanel::s_clipRect(0, 0, 5000, 5000);
 
 QFont CTextPanel::Font() const {
-  QFont font;
-  // A family that is not installed falls back to the default sans font.
-  font.setFamilies({fontName});
-  font.setStyleHint(QFont::SansSerif);
+  QFont font = FontWithFallback(fontName);
   font.setPixelSize(std::max(fontSize, 1));
   font.setBold(bold != 0);
   font.setItalic(italic != 0);

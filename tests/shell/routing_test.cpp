@@ -1,5 +1,6 @@
 #include "library/photopane.h"
 #include "library/thumblist.h"
+#include "model/mulitrect.h"
 #include "shell/commandids.h"
 #include "shell/mainframe.h"
 #include "shell/ribbon/ribbonbar.h"
@@ -83,11 +84,15 @@ class CommandRoutingTest : public QObject {
     Frame f;
     f.Type(ID_SPIN_NUM_CLASIC, QStringLiteral("1"));
     f.Fire(ID_BUTTON_CLASSIC);
-    const QPoint middle = f.canvas().rect().center();
-    f.canvas().SplitCell(middle, 3);
+    // Points inside the cells, from the split tree: the cut falls at a random ratio, so the
+    // middle of the page may lie in the gap between the two new cells.
+    const auto centre = [](const EdgeRect& r) {
+      return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    };
+    f.canvas().SplitCell(centre(f.canvas().splitRoot->rect), 3);
     QCOMPARE(f.canvas().photoCount, 2);
     QCOMPARE(f.EditText(ID_SPIN_NUM_CLASIC), QStringLiteral("2"));
-    f.canvas().MergeCell(middle);
+    f.canvas().MergeCell(centre(f.canvas().splitRoot->second->rect));
     QCOMPARE(f.canvas().photoCount, 1);
     QCOMPARE(f.EditText(ID_SPIN_NUM_CLASIC), QStringLiteral("1"));
   }

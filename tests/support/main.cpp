@@ -1,3 +1,4 @@
+#include "support/dialogwatchdog.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
   qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
   QApplication app(argc, argv);
+  const testsupport::DialogWatchdog watchdog;
   return testsupport::RunRegisteredTests(argc, argv);
 }

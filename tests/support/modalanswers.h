@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/dialogwatchdog.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QProgressDialog>
@@ -15,7 +17,8 @@ namespace testsupport {
 
 // Answers the modal dialogs that a command opens (its questions, messages and file choosers)
 // in turn, one answer each, and notes the title and object name of each dialog it answers;
-// meanwhile the command runs that dialog's event loop. Dialogs beyond the answers are left be.
+// meanwhile the command runs that dialog's event loop. A dialog beyond the answers fails the
+// test at once and is closed, so the command goes on.
 class ModalAnswers {
  public:
   using Answer = std::function<void(QWidget*)>;
@@ -28,11 +31,12 @@ class ModalAnswers {
       QWidget* modal = QApplication::activeModalWidget();
       // A progress window comes and goes by itself; a dialog still open after its answer is
       // not answered twice.
-      if (!modal || qobject_cast<QProgressDialog*>(modal) || modal == lastAnswered_ ||
-          next_ >= answers_.size()) {
+      if (!modal || qobject_cast<QProgressDialog*>(modal) || modal == lastAnswered_) return;
+      lastAnswered_ = modal;
+      if (next_ >= answers_.size()) {
+        FailAndClose(modal, "was not expected");
         return;
       }
-      lastAnswered_ = modal;
       titles.append(modal->windowTitle());
       names.append(modal->objectName());
       answers_[next_++](modal);

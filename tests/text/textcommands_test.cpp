@@ -140,9 +140,9 @@ class TextCommandsTest : public QObject {
   void fontListSetsTheFamily() {
     Editor e;
     auto* fonts = e.bar->Find<RibbonFontComboBox>(ID_COMBO_FONT);
-    QVERIFY(fonts->SelectFont(QStringLiteral("DejaVu Serif")));
+    QVERIFY(fonts->SelectFont(QStringLiteral("Liberation Serif")));
     e.Fire(ID_COMBO_FONT);
-    QCOMPARE(e.text->fontName, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(e.text->fontName, QStringLiteral("Liberation Serif"));
   }
 
   void listsPreviewWhileThePointerRests() {
@@ -234,8 +234,8 @@ class TextCommandsTest : public QObject {
 
   void selectedTextSettingsReachTheRibbon() {
     Editor e;
-    e.view->ShowTextSettings(QStringLiteral("DejaVu Sans"), 50, 120, 3, 7);
-    QCOMPARE(e.bar->Find<RibbonFontComboBox>(ID_COMBO_FONT)->Family(), QStringLiteral("DejaVu Sans"));
+    e.view->ShowTextSettings(QStringLiteral("Liberation Mono"), 50, 120, 3, 7);
+    QCOMPARE(e.bar->Find<RibbonFontComboBox>(ID_COMBO_FONT)->Family(), QStringLiteral("Liberation Mono"));
     QCOMPARE(e.bar->Find<RibbonComboBox>(ID_TEXT_SIZE)->Text(), QStringLiteral("50"));
     QCOMPARE(e.bar->Find<RibbonSlider>(ID_SLIDER_TXT_OPAQUE)->Position(), 120);
     QCOMPARE(e.bar->Find<RibbonSlider>(ID_SLIDER_TX)->Position(), 3);

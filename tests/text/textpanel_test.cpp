@@ -169,16 +169,20 @@ class TextPanelTest : public QObject {
     if (underline) QVERIFY(styled.box.height > plain.box.height);
   }
 
-  void missingFontFallsBackToTheSansFont() {
-    CTextPanel text;
-    text.fontName = QStringLiteral("No Such Font Family 4711");
-    text.text = QStringLiteral("Hello");
-    text.UpdateSize();
-    QVERIFY(text.box.width > 40);
-    const QString family = QFontInfo(text.Font()).family();
-    QVERIFY2(!family.contains(QStringLiteral("Serif")) && !family.contains(QStringLiteral("Mono")),
-             qPrintable(family));
-    QVERIFY(InkColumns(Drawn(text, QSize(200, 80)), 0, 80).first >= 0);
+  void missingFontIsDrawnInLiberationSans() {
+    CTextPanel missing;
+    missing.fontName = QStringLiteral("No Such Font Family 4711");
+    missing.text = QStringLiteral("Hello Ag");
+    missing.UpdateSize();
+    CTextPanel liberation;
+    liberation.fontName = QStringLiteral("Liberation Sans");
+    liberation.text = missing.text;
+    liberation.UpdateSize();
+    QCOMPARE(QFontInfo(missing.Font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(missing.box.width, liberation.box.width);
+    const QImage page = Drawn(missing, QSize(200, 80));
+    QVERIFY(InkColumns(page, 0, 80).first >= 0);
+    QCOMPARE(page, Drawn(liberation, QSize(200, 80)));
   }
 
   void boundsHoldTheBoxAtAnyTurn_data() {

@@ -1,5 +1,7 @@
 #include "shell/ribbon/ribbonfontcombobox.h"
 
+#include "text/fallbackfont.h"
+
 #include <QFontComboBox>
 #include <QFontInfo>
 
@@ -21,8 +23,9 @@ RibbonFontComboBox::RibbonFontComboBox(int commandId, int width, QWidget* parent
 
 bool RibbonFontComboBox::SelectFont(const QString& family) {
   if (SelectByText(family)) return true;
-  // "Arial" is often only an alias (for Liberation Sans): select what it resolves to.
-  return SelectByText(QFontInfo(QFont(family)).family());
+  // "Arial" is often only an alias (for Liberation Sans), and a family that is not installed
+  // is drawn in the fallback font: select what the family resolves to.
+  return SelectByText(QFontInfo(FontWithFallback(family)).family());
 }
 
 }  // namespace pictavo::ribbon
