@@ -16,7 +16,7 @@ CPictavoApp::CPictavoApp(int& argc, char** argv) : QApplication(argc, argv) {
 void CPictavoApp::InitInstance() {
   WriteLogLine(QStringLiteral("Start Pictavo  ") + GetFileVersionString());
   setWindowIcon(ApplicationIcon());
-  setDesktopFileName(QStringLiteral("pictavo"));
+  setDesktopFileName(QStringLiteral("io.github.pictavo.Pictavo"));
   ApplyApplicationLook(StoredApplicationLook());
 }
 
