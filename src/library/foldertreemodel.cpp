@@ -41,7 +41,9 @@ FolderTreeModel::FolderTreeModel(QObject* parent)
     return a.rootPath() < b.rootPath();
   });
   for (const QStorageInfo& disk : disks) {
-    AddChild(&root_, disk.rootPath(), disk.displayName(), style->standardIcon(QStyle::SP_DriveHDIcon));
+    // Its label, else the name of the folder it is mounted on; the tooltip gives the path.
+    const QString name = disk.name().isEmpty() ? QDir(disk.rootPath()).dirName() : disk.name();
+    AddChild(&root_, disk.rootPath(), name, style->standardIcon(QStyle::SP_DriveHDIcon));
   }
   AddChild(&root_, QDir::rootPath(), tr("File System"), style->standardIcon(QStyle::SP_ComputerIcon));
 }
