@@ -16,6 +16,8 @@ CPhotoPane::CPhotoPane(QWidget* parent)
   client_->setPalette(white);
   client_->setAutoFillBackground(true);
   client_->installEventFilter(this);
+  // Wherever the pane is docked it keeps room for the whole browser.
+  client_->setMinimumWidth(kWidth);
   setWidget(client_);
   resize(kWidth, kDefaultHeight);
   browser_->setGeometry(0, 0, kWidth, client_->height());

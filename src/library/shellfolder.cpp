@@ -1,5 +1,6 @@
 #include "library/shellfolder.h"
 
+#include "library/foldertreemodel.h"
 #include "library/thumblist.h"
 #include "library/thumbsloadingevent.h"
 #include "platform/privatemessages.h"
@@ -9,10 +10,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTreeView>
 
@@ -41,8 +41,13 @@ constexpr int kButtonsLeft = 10;
 constexpr int kButtonsFromBottom = 25;
 constexpr int kButtonRowHeight = 32;
 
-// The folder shown first: the user's Pictures folder, or the home folder without one.
+const QString kLastFolderKey = QStringLiteral("PhotoPane/LastFolder");
+
+// The folder shown first: the one chosen last, else the user's Pictures folder, else the home
+// folder.
 QString StartFolder() {
+  const QString last = QSettings().value(kLastFolderKey).toString();
+  if (!last.isEmpty() && QDir(last).exists()) return last;
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   return QDir(pictures).exists() ? pictures : QDir::homePath();
 }
@@ -51,7 +56,7 @@ QString StartFolder() {
 
 CShellFolder::CShellFolder(QWidget* parent)
     : QWidget(parent),
-      folders_(new QFileSystemModel(this)),
+      folders_(new FolderTreeModel(this)),
       tree_(new QTreeView(this)),
       thumbList_(std::make_unique<CThumbList>(images_, this)) {
   setObjectName(QStringLiteral("shellFolder"));
@@ -66,67 +71,37 @@ CShellFolder::CShellFolder(QWidget* parent)
     buttons_[k] = button;
   }
 
-  // Folders only, hidden ones left out, from the root of the file system down.
-  folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  folders_->setRootPath(QDir::rootPath());
   tree_->setObjectName(QStringLiteral("folderTree"));
   tree_->setModel(folders_);
   tree_->setHeaderHidden(true);
-  for (int column = 1; column < folders_->columnCount(); ++column) tree_->hideColumn(column);
   tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   tree_->header()->setStretchLastSection(false);
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
-            if (current.isValid()) thumbList_->LoadFolder(folders_->filePath(current));
+            if (!current.isValid()) return;
+            const QString folder = folders_->FilePath(current);
+            QSettings().setValue(kLastFolderKey, folder);
+            thumbList_->LoadFolder(folder);
           });
-  // The model reads folders in the background and sorts their rows a moment later, which moves
-  // the selected folder: the view follows it until the user takes over the tree.
-  for (QObject* part : {static_cast<QObject*>(tree_), static_cast<QObject*>(tree_->viewport()),
-                        static_cast<QObject*>(tree_->verticalScrollBar())}) {
-    part->installEventFilter(this);
-  }
-  const auto follow = [this] {
-    if (revealing_) RevealSelectedFolder();
-  };
-  connect(folders_, &QFileSystemModel::directoryLoaded, this, follow);
-  connect(folders_, &QAbstractItemModel::layoutChanged, this, follow);
   SelectFolder(StartFolder());
 }
 
 CShellFolder::~CShellFolder() = default;
 
 void CShellFolder::SelectFolder(const QString& folder) {
-  const QModelIndex index = folders_->index(folder);
+  const QModelIndex index = folders_->IndexOf(folder);
   if (!index.isValid()) return;
+  for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) {
+    tree_->expand(above);
+  }
   tree_->setCurrentIndex(index);
   tree_->expand(index);
-  revealing_ = true;
-  RevealSelectedFolder();
-}
-
-void CShellFolder::RevealSelectedFolder() {
-  tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
+  tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
   tree_->horizontalScrollBar()->setValue(0);
 }
 
-bool CShellFolder::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-      revealing_ = false;  // the user takes over the tree
-      break;
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-QString CShellFolder::SelectedFolder() const {
-  const QModelIndex current = tree_->currentIndex();
-  return current.isValid() ? folders_->filePath(current) : QString();
-}
+QString CShellFolder::SelectedFolder() const { return folders_->FilePath(tree_->currentIndex()); }
 
 CPngButton* CShellFolder::Button(int controlId) const {
   for (CPngButton* button : buttons_) {
@@ -150,7 +125,7 @@ bool CShellFolder::event(QEvent* event) {
 
 void CShellFolder::OnButton(int controlId) {
   switch (controlId) {
-    case kAddFileId: thumbList_->AddFiles(); break;
+    case kAddFileId: thumbList_->AddFiles(SelectedFolder()); break;
     case kAddFolderId: AskForFolderToAdd(); break;
     case kDeleteId: thumbList_->DeleteSelected(); break;
     case kClearId: thumbList_->ClearAll(); break;
@@ -159,8 +134,11 @@ void CShellFolder::OnButton(int controlId) {
 }
 
 void CShellFolder::AskForFolderToAdd() {
+  // Asked before the dialog, so nobody chooses a folder only to be told to wait.
+  if (thumbList_->RefuseWhileLoading()) return;
   const QString folder =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("Select Image Folder\uFF1A"));
+      QFileDialog::getExistingDirectory(this, QStringLiteral("Select Image Folder\uFF1A"),
+                                        SelectedFolder());
   if (!folder.isEmpty()) thumbList_->AddFolder(folder);
 }
 

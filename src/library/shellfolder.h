@@ -7,18 +7,19 @@
 #include <array>
 #include <memory>
 
-class QFileSystemModel;
 class QTreeView;
 
 namespace pictavo {
 
 class CPngButton;
 class CThumbList;
+class FolderTreeModel;
 
 // The folder browser of the photo pane: a folder tree at the top, the thumbnail list below it
 // and four small buttons at the bottom ("Add File", "Add Folder", "Delete", "Clear"). Choosing a
-// folder in the tree loads its images into the list. While the list loads, the buttons that
-// could disturb it are off (ThumbsLoadingEvent, message 1567).
+// folder in the tree loads its images into the list; the folder is remembered, and the next
+// start opens it again (or the Pictures folder once it is gone). While the list loads, the
+// buttons that could disturb it are off (ThumbsLoadingEvent, message 1567).
 class CShellFolder : public QWidget {
   Q_OBJECT
 
@@ -44,22 +45,19 @@ class CShellFolder : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void OnButton(int controlId);
   void OnLoading(int stage, int enableAll);
   void AskForFolderToAdd();
-  void RevealSelectedFolder();
 
-  QFileSystemModel* folders_;  // this and the widgets below are owned as children
+  FolderTreeModel* folders_;  // this and the widgets below are owned as children
   QTreeView* tree_;
   CThumbImageList images_;
   // Destroyed before the images it shows.
   std::unique_ptr<CThumbList> thumbList_;
   std::array<CPngButton*, 4> buttons_{};
-  bool revealing_ = false;  // the tree keeps the selected folder in view
 };
 
 }  // namespace pictavo

@@ -7,11 +7,12 @@
 namespace pictavo {
 
 // The thumbnails of the list, indexed by image number. Items refer to their image by number, so
-// deleting an item leaves the images (and the numbers of the others) as they are. Pictures are
-// kept at 24 bits per pixel: 95 x 95 takes 27 KB whatever the size of the photo.
+// deleting an item leaves the images (and the numbers of the others) as they are. Each is the
+// picture fitted in the 95 x 95 square without the square's margins (the list draws those in
+// its own colours), kept at 24 bits per pixel: at most 27 KB whatever the size of the photo.
 class CThumbImageList {
  public:
-  // Adds a copy of `thumbnail` and returns its number.
+  // Adds a copy of `thumbnail` (null for a file that did not decode) and returns its number.
   int Add(const QImage& thumbnail);
   // The picture of `number`; null when there is none.
   QImage Image(int number) const;

@@ -4,7 +4,9 @@
 #include "library/photodropsource.h"
 #include "library/thumbgrid.h"
 #include "library/thumbimagelist.h"
+#include "library/thumbnailbitmap.h"
 #include "model/photoextensions.h"
+#include "shell/ribbon/ribbonlook.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -121,7 +123,28 @@ int CThumbList::LastRowMeeting(int bottom) const {
   return std::min(lastRow, std::max(0, bottom - kThumbnailMargin) / kThumbnailPitch);
 }
 
+int CThumbList::ItemNearest(const QPoint& point) const {
+  const int lastRow = (items_.Count() - 1) / kThumbnailColumns;
+  const int row = std::clamp((point.y() + verticalOffset() - kThumbnailMargin) / kThumbnailPitch, 0,
+                             lastRow);
+  const int column = std::clamp((point.x() + horizontalOffset() - kThumbnailMargin) / kThumbnailPitch,
+                                0, kThumbnailColumns - 1);
+  return std::min(row * kThumbnailColumns + column, items_.Count() - 1);
+}
+
+// A click reaches here as the rectangle from the anchor item's centre to the clicked point (so a
+// Shift-click spans from the anchor); a band dragged from an empty spot starts off the items.
 void CThumbList::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) {
+  if (items_.Count() == 0) return;
+  if (indexAt(rect.topLeft()).isValid()) {
+    // From the anchor to the clicked item in list order, as file managers do, not the
+    // rectangle the two make in the grid.
+    const int from = indexAt(rect.topLeft()).row();
+    const int to = ItemNearest(rect.bottomRight());
+    selectionModel()->select(
+        QItemSelection(items_.index(std::min(from, to)), items_.index(std::max(from, to))), flags);
+    return;
+  }
   const QRect band = rect.normalized().translated(horizontalOffset(), verticalOffset());
   QItemSelection selection;
   for (int row = FirstRowMeeting(band.top()); row <= LastRowMeeting(band.bottom()); ++row) {
@@ -173,18 +196,30 @@ void CThumbList::paintEvent(QPaintEvent* event) {
   if (items_.Count() == 0) return;
   QPainter painter(viewport());
   const QRect area = event->rect().translated(0, verticalOffset());
-  const QColor highlight = palette().color(QPalette::Highlight);
+  const QPalette& pal = palette();
+  const QColor highlight = pal.color(QPalette::Highlight);
   QColor wash = highlight;
   wash.setAlpha(kSelectionAlpha);
+  // The square around each picture in the look's colours, so it reads on a dark list too.
+  const QColor cell = pal.color(QPalette::Base);
+  const QColor text = pal.color(QPalette::Text);
+  const QColor edge((cell.red() * 3 + text.red()) / 4, (cell.green() * 3 + text.green()) / 4,
+                    (cell.blue() * 3 + text.blue()) / 4);
+  const QColor selectionFrame = ribbon::look::MarkColor(pal, cell);
   for (int row = FirstRowMeeting(area.top()); row <= LastRowMeeting(area.bottom()); ++row) {
     for (int item = row * kThumbnailColumns;
          item < std::min(items_.Count(), (row + 1) * kThumbnailColumns); ++item) {
       const QModelIndex index = items_.index(item);
       const QRect rect = visualRect(index);
-      painter.drawImage(rect.topLeft(), images_.Image(items_.At(item).image));
+      painter.fillRect(rect, cell);
+      const QImage picture = images_.Image(items_.At(item).image);
+      if (!picture.isNull())
+        painter.drawImage(rect.topLeft() + ThumbnailPicturePosition(picture.size()), picture);
+      painter.setPen(edge);
+      painter.drawRect(rect.adjusted(0, 0, -1, -1));
       if (selectionModel()->isSelected(index)) {
         painter.fillRect(rect, wash);
-        painter.setPen(QPen(highlight, kSelectionFrame));
+        painter.setPen(QPen(selectionFrame, kSelectionFrame));
         painter.drawRect(rect.adjusted(1, 1, -1, -1));
       }
     }

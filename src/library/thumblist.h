@@ -28,8 +28,8 @@ class CThumbList : public QAbstractItemView {
 
   // Replaces the content by the supported images of `folder`.
   void LoadFolder(const QString& folder);
-  // "Add File": appends the files the user picks.
-  void AddFiles();
+  // "Add File": appends the files the user picks in a dialog that opens in `startFolder`.
+  void AddFiles(const QString& startFolder = QString());
   // Appends the supported images of `folder`.
   void AddFolder(const QString& folder);
   // Appends the supported ones of `files`, as a drop from a file manager does.
@@ -40,6 +40,8 @@ class CThumbList : public QAbstractItemView {
   int StopLoaders();
   // Whether the file name has a supported extension, letter case aside.
   bool IsSupportedFile(const QString& path) const;
+  // While a loader runs, asks the user to wait and answers true: one loader adds at a time.
+  bool RefuseWhileLoading();
   bool ReloadRunning() const { return reloadLoader_ && reloadLoader_->IsRunning(); }
   bool AppendRunning() const { return appendLoader_ && appendLoader_->IsRunning(); }
 
@@ -75,7 +77,6 @@ class CThumbList : public QAbstractItemView {
 
  private:
   // Loading (library/thumblist_loading.cpp).
-  bool RefuseWhileLoading();
   void ShowPleaseWait();
   QStringList SupportedFilesOf(const QString& folder) const;
   void StartAppendLoader();
@@ -86,6 +87,8 @@ class CThumbList : public QAbstractItemView {
   // Layout: the rows of items that meet the contents' band from `top` to `bottom`.
   int FirstRowMeeting(int top) const;
   int LastRowMeeting(int bottom) const;
+  // The item at `point` of the viewport, or the one nearest to it; the list must not be empty.
+  int ItemNearest(const QPoint& point) const;
   void ContentsChanged();
 
   CThumbImageList& images_;

@@ -23,7 +23,7 @@ class WaitCursor {
 
 const QString kAddFileFilter = QStringLiteral(
     "All File(*.*);;BMP (*.bmp);;JPEG (*.jpeg *.jpg);;PNG (*.png);;GIF (*.gif);;"
-    "TIFF (*.tif *.tiff);;ICO (*.ico)");
+    "TIFF (*.tif *.tiff);;WebP (*.webp);;HEIC (*.heic *.heif);;AVIF (*.avif);;ICO (*.ico)");
 
 }  // namespace
 
@@ -55,9 +55,10 @@ void CThumbList::LoadFolder(const QString& folder) {
   reloadLoader_->Start();
 }
 
-void CThumbList::AddFiles() {
+void CThumbList::AddFiles(const QString& startFolder) {
   if (RefuseWhileLoading()) return;
-  const QStringList chosen = QFileDialog::getOpenFileNames(this, QString(), QString(), kAddFileFilter);
+  const QStringList chosen =
+      QFileDialog::getOpenFileNames(this, QString(), startFolder, kAddFileFilter);
   if (chosen.isEmpty()) return;
   TellBrowser(ThumbsLoadingEvent::kAddFilesStarts, 0);
   pendingPaths.clear();
@@ -83,7 +84,7 @@ void CThumbList::AddDroppedFiles(const QStringList& files) {
   StartAppendLoader();
 }
 
-// Two loaders at once would both add items at the end: one adds at a time.
+// Two loaders at once would both add items at the end.
 bool CThumbList::RefuseWhileLoading() {
   if (!ReloadRunning() && !AppendRunning()) return false;
   ShowPleaseWait();

@@ -20,21 +20,24 @@ QRect ThumbnailTarget(QSize size) {
 
 }  // namespace
 
-QImage MakeThumbnailBitmap(const QString& path) {
-  QRect target;
-  QImage picture = LoadExifThumbnail(path, kThumbnailSide);
-  if (!picture.isNull()) {
-    target = ThumbnailTarget(picture.size());
-    picture = picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  } else {
-    picture = LoadImage(path, [&target](QSize upright) {
-      target = ThumbnailTarget(upright);
-      return target.size();
-    });
+QImage MakeThumbnailPicture(const QString& path) {
+  const QImage embedded = LoadExifThumbnail(path, kThumbnailSide);
+  if (!embedded.isNull()) {
+    return embedded.scaled(ThumbnailTarget(embedded.size()).size(), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
   }
+  return LoadImage(path, [](QSize upright) { return ThumbnailTarget(upright).size(); });
+}
+
+QPoint ThumbnailPicturePosition(QSize size) {
+  return {(kThumbnailSide - size.width()) / 2, (kThumbnailSide - size.height()) / 2};
+}
+
+QImage MakeThumbnailBitmap(const QString& path) {
+  const QImage picture = MakeThumbnailPicture(path);
   QImage thumbnail(kThumbnailSide, kThumbnailSide, QImage::Format_ARGB32_Premultiplied);
   thumbnail.fill(Qt::white);
-  if (!picture.isNull()) QPainter(&thumbnail).drawImage(target.topLeft(), picture);
+  if (!picture.isNull()) QPainter(&thumbnail).drawImage(ThumbnailPicturePosition(picture.size()), picture);
   return thumbnail;
 }
 

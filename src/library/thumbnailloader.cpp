@@ -38,7 +38,7 @@ void ThumbnailLoader::MakeAhead() {
   while (running_ && nextToMake_ < paths_.size() && nextToMake_ - nextToHand_ < ahead) {
     const int index = nextToMake_++;
     pool_.start([this, index, path = paths_[index]] {
-      const QImage thumbnail = MakeThumbnailBitmap(path);
+      const QImage thumbnail = MakeThumbnailPicture(path);
       QMetaObject::invokeMethod(this, [this, index, thumbnail] { OnMade(index, thumbnail); },
                                 Qt::QueuedConnection);
     });

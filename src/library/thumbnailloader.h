@@ -27,6 +27,7 @@ class ThumbnailLoader : public QObject {
   int WorkerCount() const { return pool_.maxThreadCount(); }
 
  Q_SIGNALS:
+  // `thumbnail` is the picture of MakeThumbnailPicture, null for a file that does not decode.
   void ThumbnailReady(int index, const QString& path, const QImage& thumbnail);
   // Every thumbnail was handed out (not sent when stopped).
   void Finished();

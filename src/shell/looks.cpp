@@ -73,6 +73,18 @@ QPalette PaletteOf(const Look& look) {
   for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     palette.setColor(QPalette::Disabled, role, QColor::fromRgb(look.disabledText));
   }
+  // A disabled control fades into the window: fields and buttons take the window colour and
+  // the highlight (a slider's groove, a check mark) a grey close to it.
+  const QRgb window = look.window;
+  const QRgb disabled = look.disabledText;
+  const auto faded = [window, disabled](int (*channel)(QRgb)) {
+    return (channel(window) * 85 + channel(disabled) * 15) / 100;
+  };
+  const QColor grey(faded(qRed), faded(qGreen), faded(qBlue));
+  palette.setColor(QPalette::Disabled, QPalette::Base, QColor::fromRgb(window));
+  palette.setColor(QPalette::Disabled, QPalette::Button, QColor::fromRgb(window));
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, grey);
+  palette.setColor(QPalette::Disabled, QPalette::HighlightedText, QColor::fromRgb(window));
   return palette;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/ribbon/ribbonapplicationbutton.h"
 #include "shell/ribbon/ribbonbar.h"
 #include "shell/ribbon/ribbonmenubutton.h"
+#include "shell/ribbon/ribbonmenuheading.h"
 #include "shell/ribbon/ribbonquickaccessbar.h"
 #include "shell/ribbon/ribbontabrow.h"
 #include "shell/ribbonicons.h"
@@ -82,7 +83,7 @@ void CMainFrame::BuildMenus() {
   file->AddAction(ID_BUTTON_SAVE, tr("&Save as image"))->setShortcut(QKeySequence::Save);
   file->AddAction(ID_BUTTON_DESKWALL, tr("&Wallpaper"));
   QMenu* print = file->Menu()->addMenu(tr("&Print"));
-  print->addSection(tr("Preview and print the document"));
+  ribbon::AddMenuHeading(print, tr("Preview and print the document"));
   for (const auto& [id, text] : {std::pair{ID_FILE_PRINT, tr("&Print...")},
                                  std::pair{ID_FILE_PRINT_DIRECT, tr("&Quick Print")},
                                  std::pair{ID_FILE_PRINT_PREVIEW, tr("Print Pre&view")},

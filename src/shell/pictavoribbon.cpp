@@ -104,12 +104,13 @@ void BuildPhoto(RibbonBar& bar) {
   shadowColor->SetAutomaticColor(0xFF787878);
   AddPalettes(*shadowColor);
 
-  // Each button says what it does (the labels of the original program crossed over).
+  // Each button says what it does (the labels of the original program crossed over); they
+  // stand from the top of the stack to its bottom.
   RibbonPanel* arrange = photo->AddPanel(QStringLiteral("Arrange"));
-  arrange->AddLargeButton(ID_BUTTON_UP, QStringLiteral("Move Forward"), 2, QLatin1Char('F'));
   arrange->AddLargeButton(ID_BUTTON_TOP, QStringLiteral("Move to Front"), 3, QLatin1Char('T'));
-  arrange->AddLargeButton(ID_BUTTON_BOTTOM, QStringLiteral("Move to Back"), 4, QLatin1Char('B'));
+  arrange->AddLargeButton(ID_BUTTON_UP, QStringLiteral("Move Forward"), 2, QLatin1Char('F'));
   arrange->AddLargeButton(ID_BUTTON_DOWN, QStringLiteral("Move Backward"), 5, QLatin1Char('W'));
+  arrange->AddLargeButton(ID_BUTTON_BOTTOM, QStringLiteral("Move to Back"), 4, QLatin1Char('B'));
 }
 
 void BuildView(RibbonBar& bar) {

@@ -85,6 +85,16 @@ bool LoadingRecorder::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+QString ManyPhotos(const QString& dir, const QString& folder, int count) {
+  QDir(dir).mkpath(folder);
+  const QString target = fixtures::WritePhoto(dir, folder + ".jpg", 1600, 1200);
+  for (int i = 0; i < count; ++i) {
+    QFile::link(target, QDir(dir).filePath(
+                            QStringLiteral("%1/p%2.jpg").arg(folder).arg(i, 4, 10, QLatin1Char('0'))));
+  }
+  return QDir(dir).filePath(folder);
+}
+
 bool WaitUntilLoaded(pictavo::CThumbList& list) {
   return QTest::qWaitFor([&list] { return !list.ReloadRunning() && !list.AppendRunning(); }, 60000);
 }

@@ -22,6 +22,10 @@ QString WriteSolidPhoto(const QString& dir, const QString& name, int w, int h, Q
 QString WriteJpegWithExifThumbnail(const QString& dir, const QString& name, int w, int h,
                                    const QImage& thumbnail, int orientation = 1);
 
+// A folder dir/folder of `count` photo files (links to one JPEG), enough that loading them
+// takes a while; returns its path.
+QString ManyPhotos(const QString& dir, const QString& folder, int count);
+
 // Stands where the folder browser stands: the list's parent, noting every message 1567 as
 // (stage, enableAll).
 class LoadingRecorder : public QWidget {

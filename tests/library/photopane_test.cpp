@@ -1,5 +1,6 @@
 #include "libraryfixtures.h"
 
+#include "library/foldertreemodel.h"
 #include "library/photopane.h"
 #include "library/shellfolder.h"
 #include "library/thumblist.h"
@@ -11,9 +12,12 @@
 #include "shell/ribbon/ribbonbar.h"
 #include "support/canvasfixture.h"
 #include "support/fixtures.h"
+#include "support/modalanswers.h"
 #include "support/testregistry.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -93,6 +97,30 @@ class PhotoPaneTest : public QObject {
     QCOMPARE(pane.Browser().geometry(), tall);
   }
 
+  // Docked on either side, the pane keeps room for the whole browser, even when its edge is
+  // dragged narrower.
+  void paneKeepsItsWidthWhereverDocked_data() {
+    QTest::addColumn<int>("area");
+    QTest::newRow("left") << int(Qt::LeftDockWidgetArea);
+    QTest::newRow("right") << int(Qt::RightDockWidgetArea);
+  }
+
+  void paneKeepsItsWidthWhereverDocked() {
+    QFETCH(int, area);
+    CMainFrame frame;
+    frame.setAttribute(Qt::WA_DontShowOnScreen);
+    frame.resize(1200, 800);
+    frame.show();
+    CPhotoPane& pane = frame.PhotoPane();
+    frame.addDockWidget(Qt::DockWidgetArea(area), &pane);
+    frame.resizeDocks({&pane}, {40}, Qt::Horizontal);
+    QCoreApplication::processEvents();
+    QCOMPARE(int(frame.dockWidgetArea(&pane)), area);
+    QVERIFY2(pane.widget()->width() >= pane.Browser().width(),
+             qPrintable(QString::number(pane.widget()->width())));
+    QCOMPARE(pane.Browser().width(), CPhotoPane::kWidth);
+  }
+
   // Message 1567: while a folder loads nothing may be pressed; while files or a folder are
   // added only the same button; at the end everything again.
   void loadingSwitchesTheButtons_data() {
@@ -142,6 +170,87 @@ class PhotoPaneTest : public QObject {
     browser.SelectFolder(dir_.filePath("tree"));
     QVERIFY(browser.ThumbList().paths.isEmpty());
     QCOMPARE(browser.ThumbList().Items().Count(), 0);
+  }
+
+  // While files are still being added, "Add Folder" asks the user to wait before offering a
+  // folder to choose, not after.
+  void addFolderRefusesBeforeItsDialog() {
+    const QString many = libraryfixtures::ManyPhotos(dir_.path(), "many", 300);
+    CShellFolder browser;
+    QVERIFY(libraryfixtures::WaitUntilLoaded(browser.ThumbList()));  // the start folder
+    browser.ThumbList().AddFolder(many);
+    QVERIFY(browser.ThumbList().AppendRunning());
+    testsupport::ModalAnswers answers({testsupport::CloseDialog, testsupport::CloseDialog});
+    Click(browser, CShellFolder::kAddFolderId);
+    QCOMPARE(answers.titles, QStringList({"Info"}));
+    browser.ThumbList().StopLoaders();
+  }
+
+  // "Add File" opens where the tree stands and offers every format the list takes.
+  void addFileOpensInTheChosenFolder() {
+    QDir(dir_.path()).mkpath("chosen");
+    const QString chosen = dir_.filePath("chosen");
+    CShellFolder browser;
+    browser.SelectFolder(chosen);
+    QVERIFY(libraryfixtures::WaitUntilLoaded(browser.ThumbList()));
+    QString shownFolder;
+    QStringList filters;
+    testsupport::ModalAnswers answers([&](QWidget* dialog) {
+      auto* files = qobject_cast<QFileDialog*>(dialog);
+      QVERIFY(files);
+      shownFolder = files->directory().absolutePath();
+      filters = files->nameFilters();
+      files->reject();
+    });
+    Click(browser, CShellFolder::kAddFileId);
+    QCOMPARE(shownFolder, chosen);
+    for (const char* pattern : {"*.webp", "*.heic", "*.avif", "*.jpg", "*.tiff"}) {
+      QVERIFY2(filters.join(' ').contains(QLatin1String(pattern)), pattern);
+    }
+    QVERIFY(browser.ThumbList().paths.isEmpty());
+  }
+
+  // The tree starts from the places a file dialog shows, not from the whole of "/".
+  void treeShowsHomeAndDisksFirst() {
+    CShellFolder browser;
+    auto* folders = qobject_cast<FolderTreeModel*>(browser.Tree().model());
+    QVERIFY(folders);
+    const int places = folders->rowCount();
+    QVERIFY(places >= 2);
+    QCOMPARE(folders->FilePath(folders->index(0, 0)), QDir::homePath());
+    const QModelIndex fileSystem = folders->index(places - 1, 0);
+    QCOMPARE(folders->FilePath(fileSystem), QDir::rootPath());
+    if (folders->canFetchMore(fileSystem)) folders->fetchMore(fileSystem);
+    QStringList underRoot;
+    for (int row = 0; row < folders->rowCount(fileSystem); ++row) {
+      underRoot.append(folders->FilePath(folders->index(row, 0, fileSystem)));
+    }
+    QVERIFY(underRoot.contains("/usr"));
+    for (const char* system : {"/proc", "/sys", "/dev"}) QVERIFY2(!underRoot.contains(system), system);
+    QVERIFY(!folders->IndexOf("/proc/self").isValid());
+    // A folder in the home folder is found under "Home".
+    const QModelIndex home = folders->IndexOf(QDir::homePath());
+    QCOMPARE(home, folders->index(0, 0));
+  }
+
+  // The folder chosen last opens again at the next start; once it is gone, the Pictures folder
+  // (or the home folder without one) does.
+  void theLastFolderIsKept() {
+    QDir(dir_.path()).mkpath("kept/inner");
+    const QString kept = dir_.filePath("kept/inner");
+    {
+      CShellFolder first;
+      first.SelectFolder(kept);
+      QCOMPARE(first.SelectedFolder(), kept);
+    }
+    {
+      CShellFolder second;
+      QCOMPARE(second.SelectedFolder(), kept);
+    }
+    QVERIFY(QDir(dir_.filePath("kept")).removeRecursively());
+    CShellFolder third;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QCOMPARE(third.SelectedFolder(), QDir(pictures).exists() ? pictures : QDir::homePath());
   }
 
   void buttonsRunTheirActions() {

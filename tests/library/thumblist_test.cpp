@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace pictavo;
 using libraryfixtures::LoadingRecorder;
 using libraryfixtures::Settle;
@@ -27,6 +29,8 @@ const Message kReloadStarts{0, 0};
 const Message kAddFilesStarts{1, 0};
 const Message kAddFolderStarts{2, 0};
 const Message kEnded{10, 1};
+// Clicks on items: (item, keyboard modifiers).
+using Clicks = QList<QPair<int, int>>;
 
 // A thumbnail list in its browser's place, shown, with its own image list.
 struct ListFixture {
@@ -60,16 +64,6 @@ QStringList FileNames(const QStringList& paths) {
   return names;
 }
 
-// A folder of `count` photo files (links to one JPEG), enough that loading them takes a while.
-QString ManyPhotos(const QTemporaryDir& dir, const QString& folder, int count) {
-  QDir(dir.path()).mkpath(folder);
-  const QString target = fixtures::WritePhoto(dir.path(), folder + ".jpg", 1600, 1200);
-  for (int i = 0; i < count; ++i) {
-    QFile::link(target, dir.filePath(QStringLiteral("%1/p%2.jpg").arg(folder).arg(i, 4, 10, QLatin1Char('0'))));
-  }
-  return dir.filePath(folder);
-}
-
 }  // namespace
 
 // CThumbList: what a folder, added files and deletions leave in the list, and its loaders.
@@ -87,7 +81,7 @@ class ThumbListTest : public QObject {
     for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) {
       fixtures::WritePhoto(five_, name, 60, 40);
     }
-    big_ = ManyPhotos(dir_, "big", 300);
+    big_ = libraryfixtures::ManyPhotos(dir_.path(), "big", 300);
   }
 
   void isSupportedFile_data() {
@@ -135,6 +129,62 @@ class ThumbListTest : public QObject {
     for (int i = 0; i < 5; ++i) QCOMPARE(f.Position(i), expected[i]);
     QCOMPARE(f.list.indexAt({115 + 94, 115 + 94}).row(), 3);
     QVERIFY(!f.list.indexAt({105 + 5, 50}).isValid());  // the gap between the columns
+  }
+
+  // Shift-click spans the items between the anchor and the click in list order, as file
+  // managers do, not the rectangle they make in the two columns; Ctrl-click toggles one.
+  void clicksSelectInListOrder_data() {
+    QTest::addColumn<Clicks>("clicks");
+    QTest::addColumn<QList<int>>("selected");
+    const int shift = int(Qt::ShiftModifier);
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::newRow("shift down the first column")
+        << Clicks{{0, 0}, {2, shift}} << QList<int>{0, 1, 2};
+    QTest::newRow("shift upwards from the right column")
+        << Clicks{{3, 0}, {0, shift}} << QList<int>{0, 1, 2, 3};
+    QTest::newRow("shift again from the same anchor")
+        << Clicks{{1, 0}, {4, shift}, {2, shift}} << QList<int>{1, 2};
+    QTest::newRow("ctrl adds one") << Clicks{{0, 0}, {3, ctrl}} << QList<int>{0, 3};
+    QTest::newRow("ctrl takes one away")
+        << Clicks{{0, 0}, {4, shift}, {2, ctrl}} << QList<int>{0, 1, 3, 4};
+    QTest::newRow("plain click keeps one")
+        << Clicks{{0, 0}, {4, shift}, {3, 0}} << QList<int>{3};
+  }
+
+  void clicksSelectInListOrder() {
+    QFETCH(Clicks, clicks);
+    QFETCH(QList<int>, selected);
+    ListFixture f;
+    f.list.LoadFolder(five_);
+    QVERIFY(WaitUntilLoaded(f.list));
+    for (const auto& [item, modifiers] : clicks) {
+      const QPoint centre = f.list.visualRect(f.list.Items().index(item)).center();
+      QTest::mouseClick(f.list.viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), centre);
+    }
+    QList<int> rows;
+    for (const QModelIndex& index : f.list.selectionModel()->selectedIndexes()) rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, selected);
+  }
+
+  // The square around a picture is drawn in the list's colours, so on a dark look the
+  // thumbnails are not white blocks; the picture itself is drawn as it is.
+  void thumbnailSquaresTakeTheListColours() {
+    const QString wide = libraryfixtures::WriteSolidPhoto(dir_.path(), "wide.png", 200, 100, Qt::red);
+    ListFixture f;
+    QPalette dark = f.list.palette();
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Text, QColor(0xF2, 0xF2, 0xF2));
+    f.list.setPalette(dark);
+    f.list.AddDroppedFiles({wide});
+    QVERIFY(WaitUntilLoaded(f.list));
+    const QImage shown = f.list.viewport()->grab().toImage();
+    const QPoint cell = f.Position(0);
+    // The picture takes rows 24 to 70 of the square; above it is the square's margin.
+    QCOMPARE(shown.pixel(cell + QPoint(47, 47)), qRgb(255, 0, 0));
+    QCOMPARE(shown.pixel(cell + QPoint(47, 10)), qRgb(0x2A, 0x2A, 0x2A));
+    const QColor edge = shown.pixelColor(cell + QPoint(47, 0));
+    QVERIFY2(edge.lightness() > 0x2A + 20, qPrintable(edge.name()));  // the square's outline shows
   }
 
   // Deleting closes the grid up; the remaining items keep their pictures, and an appended file

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -302,6 +303,32 @@ class RibbonTest : public QObject {
     QCOMPARE(combo->SelectedIndex(), index);
   }
 
+  // A narrow box still opens a list wide enough to read every item, and the box shows the
+  // start of the chosen item, not its end.
+  void comboListFitsItsLongestItem() {
+    RibbonComboBox combo(kSize, QStringLiteral("Predefine:"), 108, true);
+    const QStringList items{QStringLiteral("Desktop Wallpaper"), QStringLiteral("1600 x 1600 (1:1)"),
+                            QStringLiteral("A4 portrait at 300 dpi, 2480 x 3508")};
+    for (const QString& item : items) combo.AddItem(item);
+    combo.SelectItem(2);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    QLineEdit* edit = combo.Control()->lineEdit();
+    QCOMPARE(edit->cursorPosition(), 0);
+    QComboBox* box = combo.Control();
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    int widest = 0;
+    for (const QString& item : items) widest = qMax(widest, view->fontMetrics().horizontalAdvance(item));
+    QVERIFY2(view->viewport()->width() >= widest,
+             qPrintable(QStringLiteral("%1 < %2").arg(view->viewport()->width()).arg(widest)));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(1, 0)).center());
+    QCOMPARE(combo.SelectedIndex(), 1);
+    QCOMPARE(edit->cursorPosition(), 0);
+  }
+
   void comboSelectByText() {
     Ribbon r;
     RibbonComboBox* combo = r.bar.Find<RibbonComboBox>(kSize);
@@ -432,9 +459,15 @@ class RibbonTest : public QObject {
     QCOMPARE(grid->Count(), 8);
     QTest::mouseMove(grid, grid->CellRect(5).center());
     QTRY_COMPARE(highlighted.last(), (QList<QVariant>{int(kPattern), 5}));
+    // The pointer went from the button to the popup, which held it: the button never saw it
+    // leave, yet is not left highlighted once the popup is gone.
+    gallery->setAttribute(Qt::WA_UnderMouse, true);
+    QCursor::setPos(grid->mapToGlobal(grid->CellRect(5).center()));
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(5).center());
     QCOMPARE(r.fired, QList<int>{kPattern});
     QCOMPARE(r.valueSeen, QList<QString>{QStringLiteral("5")});
+    QTRY_VERIFY(!gallery->Popup());
+    QVERIFY(!gallery->underMouse());
   }
 
   void galleryWithoutItemsIsAPlainButton() {
@@ -547,21 +580,61 @@ class RibbonTest : public QObject {
     QVERIFY(large->height() > 2 * small[0]->height());
   }
 
+  // Alt shows the letters of the tabs; a tab's letter opens it and shows a letter on every
+  // element of it, painted where the user sees them.
   void keyTipsOpenACategoryThenAButton() {
     Ribbon r;
     QSignalSpy changed(&r.bar, &RibbonBar::CurrentCategoryChanged);
+    RibbonKeyTips* tips = r.bar.KeyTips();
     QTest::keyClick(&r.bar, Qt::Key_Alt);
-    QVERIFY(r.bar.KeyTips()->IsShowing());
-    const QString letters = r.bar.KeyTips()->Letters();
+    QVERIFY(tips->IsShowing());
+    QVERIFY(tips->isVisible());
+    const QString tabLetters = tips->Letters();
     for (QChar letter : QStringLiteral("FSPYH"))
-      QVERIFY2(letters.contains(letter), qPrintable(letters));
+      QVERIFY2(tabLetters.contains(letter), qPrintable(tabLetters));
     QTest::keyClick(&r.bar, Qt::Key_P);
     QCOMPARE(r.bar.CurrentCategory()->Name(), QStringLiteral("Page"));
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(r.bar.KeyTips()->Letters(), QStringLiteral("D"));  // the Page category's buttons
+    QVERIFY(tips->isVisible());
+    // Combo, font combo, slider, colour button, pattern and delete: one letter each, the given
+    // one kept.
+    const QString letters = tips->Letters();
+    QCOMPARE(letters.size(), 6);
+    QCOMPARE(QSet<QChar>(letters.begin(), letters.end()).size(), 6);
+    RibbonGalleryButton* del = r.bar.Find<RibbonGalleryButton>(kDelete);
+    QCOMPARE(tips->LetterOf(del), QChar(u'D'));
+    QCOMPARE(tips->LetterOf(r.bar.Find<RibbonComboBox>(kSize)), QChar(u'P'));  // "Predefine:"
+    // The badge under the Delete button is painted over the panel.
+    const QImage tipped = r.bar.grab().toImage();
+    tips->hide();
+    const QImage plain = r.bar.grab().toImage();
+    tips->show();
+    const QPoint anchor = del->mapTo(&r.bar, QPoint(del->width() / 2, del->height()));
+    int changedPixels = 0;
+    for (int y = anchor.y() - 4; y < anchor.y() + 12; ++y)
+      for (int x = anchor.x() - 8; x < anchor.x() + 8; ++x)
+        if (tipped.pixel(x, y) != plain.pixel(x, y)) ++changedPixels;
+    QVERIFY2(changedPixels > 40, qPrintable(QString::number(changedPixels)));
     QTest::keyClick(&r.bar, Qt::Key_D);
     QCOMPARE(r.fired, QList<int>{kDelete});
-    QVERIFY(!r.bar.KeyTips()->IsShowing());
+    QVERIFY(!tips->IsShowing());
+    QVERIFY(!tips->isVisible());
+  }
+
+  // An edit's letter puts the keyboard in the edit with its text selected, ready to type over.
+  void keyTipOfAnEditFocusesIt() {
+    Ribbon r;
+    r.bar.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&r.bar));
+    RibbonEdit* rows = r.bar.Find<RibbonEdit>(kRows);
+    QTest::keyClick(&r.bar, Qt::Key_Alt);
+    QTest::keyClick(&r.bar, Qt::Key_S);
+    const QChar letter = r.bar.KeyTips()->LetterOf(rows);
+    QCOMPARE(letter, QChar(u'R'));  // from "Row:"
+    QTest::keyClick(&r.bar, letter.toLatin1());
+    QTRY_VERIFY(rows->Control()->hasFocus());
+    QCOMPARE(rows->Control()->findChild<QLineEdit*>()->selectedText(), QStringLiteral("4"));
+    QVERIFY(r.fired.isEmpty());
   }
 
   void keyTipsStayAwayFromAltCombinations() {

@@ -12,6 +12,7 @@ RibbonApplicationButton::RibbonApplicationButton(QWidget* parent)
   QFont bold = font();
   bold.setBold(true);
   setFont(bold);
+  SetKeyTip(u'F');
 }
 
 QSize RibbonApplicationButton::sizeHint() const {

@@ -16,20 +16,20 @@ look::ElementState RibbonCheckBox::FrameState() const {
 }
 
 void RibbonCheckBox::PaintIcon(QPainter& painter, const QRect& rect) {
-  const QPalette& pal = palette();
-  const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+  QPalette pal = palette();
+  pal.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
   const QRectF box = QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(pal.color(group, QPalette::Text), 1.0));
-  painter.setBrush(pal.color(group, QPalette::Base));
+  painter.setPen(QPen(pal.color(QPalette::Text), 1.0));
+  painter.setBrush(pal.color(QPalette::Base));
   painter.drawRoundedRect(box, 2, 2);
   if (isChecked()) {
     QPainterPath tick;
     tick.moveTo(box.left() + box.width() * 0.22, box.top() + box.height() * 0.52);
     tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.74);
     tick.lineTo(box.left() + box.width() * 0.80, box.top() + box.height() * 0.28);
-    painter.setPen(QPen(pal.color(group, QPalette::Highlight), 2.0, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(QPen(look::MarkColor(pal, pal.color(QPalette::Base)), 2.0, Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(tick);
   }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace pictavo::ribbon {
 
@@ -36,7 +37,9 @@ RibbonComboBox::RibbonComboBox(int commandId, const QString& label, int width, Q
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::editingFinished, this, [this] {
       if (!inEnter_ && Text() != committed_) Commit();
+      ShowTextStart();
     });
+    connect(combo_, &QComboBox::currentIndexChanged, this, &RibbonComboBox::ShowTextStart);
   }
   // The list's viewport reports the pointer leaving; its popup window reports closing.
   combo_->view()->viewport()->installEventFilter(this);
@@ -67,6 +70,19 @@ void RibbonComboBox::AddItem(const QString& text) {
   const bool wasEmpty = combo_->count() == 0;
   combo_->addItem(text);
   if (wasEmpty) committed_ = Text();
+  FitListToItems();
+}
+
+void RibbonComboBox::FitListToItems() {
+  QAbstractItemView* view = combo_->view();
+  const int scrollBar = combo_->count() > combo_->maxVisibleItems()
+                            ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view)
+                            : 0;
+  view->setMinimumWidth(view->sizeHintForColumn(0) + scrollBar + 2 * view->frameWidth());
+}
+
+void RibbonComboBox::ShowTextStart() {
+  if (QLineEdit* edit = combo_->lineEdit()) edit->setCursorPosition(0);
 }
 
 int RibbonComboBox::Count() const { return combo_->count(); }
@@ -93,6 +109,7 @@ void RibbonComboBox::SetDropDownHeight(int pixels) {
   const int row =
       combo_->count() > 0 ? combo_->view()->sizeHintForRow(0) : combo_->fontMetrics().height() + 4;
   combo_->setMaxVisibleItems(qMax(1, pixels / qMax(1, row)));
+  FitListToItems();
 }
 
 void RibbonComboBox::Commit() {

@@ -81,13 +81,13 @@ void RibbonItemGrid::paintEvent(QPaintEvent*) {
       painter.drawImage(cell, item.image);
     }
   }
-  // The chosen and the hovered cells get a ring in the highlight colour, the hovered one with an
+  // The chosen and the hovered cells get a ring in the mark colour, the hovered one with an
   // inner ring in the base colour so it shows on any swatch.
   auto ring = [&](int index, bool inner) {
     if (index < 0 || index >= Count()) return;
     const QRect cell = CellRect(index);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(pal.color(QPalette::Highlight), 2));
+    painter.setPen(QPen(look::MarkColor(pal, pal.color(QPalette::Base)), 2));
     painter.drawRect(cell.adjusted(-1, -1, 0, 0));
     if (inner) {
       painter.setPen(QPen(pal.color(QPalette::Base), 1));

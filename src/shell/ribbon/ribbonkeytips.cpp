@@ -7,6 +7,7 @@
 #include "shell/ribbon/ribbonapplicationbutton.h"
 #include "shell/ribbon/ribbonbar.h"
 #include "shell/ribbon/ribboncategory.h"
+#include "shell/ribbon/ribbonlabelled.h"
 #include "shell/ribbon/ribbontabrow.h"
 #include "shell/ribbon/ribbontabstrip.h"
 
@@ -15,6 +16,24 @@ namespace pictavo::ribbon {
 namespace {
 
 constexpr int kBadge = 16;
+
+// A letter for an element that was given none: the first letter of a word of its name, else
+// another letter of it, else any letter or digit; never one in `used`.
+QChar FreeLetter(const QString& name, const QString& used) {
+  QString candidates;
+  bool wordStart = true;
+  for (const QChar c : name) {
+    if (wordStart && c.isLetterOrNumber()) candidates += c.toUpper();
+    wordStart = !c.isLetterOrNumber();
+  }
+  candidates += name.toUpper();
+  candidates += QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+  for (const QChar c : candidates) {
+    const bool typeable = (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    if (typeable && !used.contains(c)) return c;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -30,10 +49,21 @@ QString RibbonKeyTips::Letters() const {
   return letters;
 }
 
+QChar RibbonKeyTips::LetterOf(const QWidget* target) const {
+  for (const Tip& tip : tips_)
+    if (tip.target == target) return tip.letter;
+  return {};
+}
+
 void RibbonKeyTips::AddTip(QWidget* target, QChar letter, std::function<void()> run) {
   if (letter.isNull() || !target->isVisible() || !target->isEnabled()) return;
-  const QPoint anchor = target->mapTo(bar_, QPoint(target->width() / 2, target->height()));
-  tips_.append({letter.toUpper(), anchor, std::move(run)});
+  // Under the middle of a large button; under the start of a row element, clear of its
+  // neighbours in the column.
+  const auto* button = qobject_cast<RibbonButton*>(target);
+  const bool large = button && button->ButtonSize() == RibbonButton::Size::Large;
+  const int x = large ? target->width() / 2 : qMin(target->width() / 2, kBadge);
+  tips_.append({letter.toUpper(), target->mapTo(bar_, QPoint(x, target->height())), std::move(run),
+                target});
 }
 
 void RibbonKeyTips::ShowTabTips() {
@@ -46,26 +76,58 @@ void RibbonKeyTips::ShowTabTips() {
     const QChar letter = categories[i]->KeyTip();
     if (letter.isNull()) continue;
     const QRect tab = tabs->TabRect(i);
-    tips_.append(
-        {letter.toUpper(), tabs->mapTo(bar_, QPoint(tab.center().x(), tab.bottom())), [this, i] {
-           bar_->SetCurrentCategory(i);
-           ShowCategoryTips();
-         }});
+    tips_.append({letter.toUpper(), tabs->mapTo(bar_, QPoint(tab.center().x(), tab.bottom())),
+                  [this, i] {
+                    bar_->SetCurrentCategory(i);
+                    ShowCategoryTips();
+                  },
+                  tabs});
   }
   for (RibbonButton* button : bar_->TabRow()->findChildren<RibbonButton*>())
     AddTip(button, button->KeyTip(), [button] { button->click(); });
-  setGeometry(bar_->rect());
-  raise();
-  show();
-  update();
+  ShowOverlay();
 }
 
 void RibbonKeyTips::ShowCategoryTips() {
   tips_.clear();
-  if (RibbonCategory* category = bar_->CurrentCategory())
-    for (RibbonButton* button : category->findChildren<RibbonButton*>())
-      AddTip(button, button->KeyTip(), [button] { button->click(); });
-  if (tips_.isEmpty()) Hide();
+  RibbonCategory* category = bar_->CurrentCategory();
+  if (!category) return Hide();
+  struct Element {
+    QWidget* widget;
+    QChar letter;
+    QString name;
+    std::function<void()> run;
+  };
+  QList<Element> elements;
+  for (QWidget* widget : category->findChildren<QWidget*>()) {
+    if (auto* button = qobject_cast<RibbonButton*>(widget)) {
+      const QString name = button->ShownText().isEmpty() ? button->toolTip() : button->ShownText();
+      elements.append({button, button->KeyTip().toUpper(), name, [button] { button->click(); }});
+    } else if (auto* labelled = qobject_cast<RibbonLabelled*>(widget)) {
+      const QString name = labelled->Caption().isEmpty() ? labelled->toolTip() : labelled->Caption();
+      // Focus given by a shortcut selects an edit's whole text, ready to be typed over.
+      elements.append({labelled, labelled->KeyTip().toUpper(), name,
+                       [labelled] { labelled->setFocus(Qt::ShortcutFocusReason); }});
+    }
+  }
+  QString used;
+  for (const Element& element : elements)
+    if (!element.letter.isNull()) used += element.letter;
+  for (Element& element : elements) {
+    if (element.letter.isNull()) {
+      element.letter = FreeLetter(element.name, used);
+      used += element.letter;
+    }
+    AddTip(element.widget, element.letter, element.run);
+  }
+  if (tips_.isEmpty()) return Hide();
+  ShowOverlay();
+}
+
+void RibbonKeyTips::ShowOverlay() {
+  setGeometry(bar_->rect());
+  raise();
+  show();
   update();
 }
 

@@ -22,6 +22,8 @@ RibbonLabelled::RibbonLabelled(int commandId, const QString& label, QWidget* par
 
 int RibbonLabelled::LabelWidthHint() const { return label_ ? label_->sizeHint().width() : 0; }
 
+QString RibbonLabelled::Caption() const { return label_ ? label_->text() : QString(); }
+
 void RibbonLabelled::SetLabelWidth(int width) {
   if (label_) label_->setFixedWidth(width);
 }

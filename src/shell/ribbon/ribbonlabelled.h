@@ -17,6 +17,11 @@ class RibbonLabelled : public QWidget {
   // The caption's natural width; 0 when there is none.
   int LabelWidthHint() const;
   void SetLabelWidth(int width);
+  // The caption as shown; empty when there is none.
+  QString Caption() const;
+
+  QChar KeyTip() const { return keyTip_; }
+  void SetKeyTip(QChar keyTip) { keyTip_ = keyTip; }
 
  Q_SIGNALS:
   void CommandTriggered(int commandId);
@@ -31,6 +36,7 @@ class RibbonLabelled : public QWidget {
   int commandId_;
   QLabel* label_ = nullptr;  // child; null without a caption
   QHBoxLayout* layout_;
+  QChar keyTip_;
 };
 
 }  // namespace pictavo::ribbon

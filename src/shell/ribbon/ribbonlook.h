@@ -24,6 +24,16 @@ QColor Border(const QPalette& palette);
 // Text a step quieter than the window text (panel captions).
 QColor CaptionText(const QPalette& palette);
 
+// The contrast ratio of two opaque colours as accessibility guidelines define it: 1 for equal
+// colours up to 21 for black against white.
+qreal ContrastRatio(const QColor& a, const QColor& b);
+// The least contrast a mark (tick, chosen-cell ring, frame of a checked element) keeps against
+// what it is drawn on.
+inline constexpr qreal kMarkContrast = 3.0;
+// The colour of marks drawn on `background`: the highlight colour where it stands out enough,
+// else the highlight moved towards the text colour until it does (a pale highlight on white).
+QColor MarkColor(const QPalette& palette, const QColor& background);
+
 enum class ElementState { Normal, Hovered, Pressed, Checked, CheckedHovered };
 
 // The rounded highlight behind a hovered, pressed or checked element; nothing when Normal.

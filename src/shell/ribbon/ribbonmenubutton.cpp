@@ -4,12 +4,14 @@
 #include <QMenu>
 
 #include "shell/ribbon/ribboncommands.h"
+#include "shell/ribbon/ribbonpopup.h"
 
 namespace pictavo::ribbon {
 
 RibbonMenuButton::RibbonMenuButton(int commandId, const QString& text, Size size, QWidget* parent)
     : RibbonButton(commandId, text, -1, size, nullptr, parent), menu_(new QMenu(this)) {
   ForwardMenuCommands(menu_, [this](int id) { Q_EMIT CommandTriggered(id); });
+  connect(menu_, &QMenu::aboutToHide, this, [this] { RefreshHoverAfterPopup(this); });
 }
 
 QAction* RibbonMenuButton::AddAction(int commandId, const QString& text) {

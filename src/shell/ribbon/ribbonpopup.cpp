@@ -1,5 +1,6 @@
 #include "shell/ribbon/ribbonpopup.h"
 
+#include <QCursor>
 #include <QFrame>
 #include <QVBoxLayout>
 
@@ -16,7 +17,14 @@ QFrame* NewPopup(QWidget* owner, QPointer<QFrame>& current) {
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(3);
   current = popup;
+  QObject::connect(popup, &QObject::destroyed, owner, [owner] { RefreshHoverAfterPopup(owner); });
   return popup;
+}
+
+void RefreshHoverAfterPopup(QWidget* owner) {
+  if (!owner->rect().contains(owner->mapFromGlobal(QCursor::pos())))
+    owner->setAttribute(Qt::WA_UnderMouse, false);
+  owner->update();
 }
 
 QVBoxLayout* PopupLayout(QFrame* popup) { return static_cast<QVBoxLayout*>(popup->layout()); }

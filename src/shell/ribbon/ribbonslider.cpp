@@ -1,9 +1,18 @@
 #include "shell/ribbon/ribbonslider.h"
 
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QSignalBlocker>
 #include <QSlider>
 
 namespace pictavo::ribbon {
+
+namespace {
+
+// How much of a disabled slider shows through.
+constexpr qreal kDisabledOpacity = 0.4;
+
+}  // namespace
 
 RibbonSlider::RibbonSlider(int commandId, const QString& label, int width, int min, int max,
                            int position, QWidget* parent)
@@ -13,6 +22,18 @@ RibbonSlider::RibbonSlider(int commandId, const QString& label, int width, int m
   slider_->setPageStep(qMax(1, (max - min) / 10));
   SetControl(slider_, width);
   connect(slider_, &QSlider::valueChanged, this, [this] { Fire(); });
+}
+
+void RibbonSlider::changeEvent(QEvent* event) {
+  RibbonLabelled::changeEvent(event);
+  if (event->type() != QEvent::EnabledChange) return;
+  if (isEnabled()) {
+    slider_->setGraphicsEffect(nullptr);
+  } else {
+    auto* fade = new QGraphicsOpacityEffect;  // owned by the slider
+    fade->setOpacity(kDisabledOpacity);
+    slider_->setGraphicsEffect(fade);
+  }
 }
 
 int RibbonSlider::Position() const { return slider_->value(); }

@@ -8,6 +8,7 @@ namespace pictavo::ribbon {
 
 // A horizontal ribbon slider. Every move by the user (dragging, clicking the groove, keys,
 // wheel) fires the command with Position() already at the new value; SetPosition does not.
+// Disabled, it is drawn faded into the panel, handle and all.
 class RibbonSlider : public RibbonLabelled {
   Q_OBJECT
 
@@ -22,6 +23,9 @@ class RibbonSlider : public RibbonLabelled {
   void SetRange(int min, int max);
 
   QSlider* Control() const { return slider_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   QSlider* slider_;  // child
