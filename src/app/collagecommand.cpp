@@ -205,6 +205,12 @@ void ApplyPage(Canvas& canvas, const CollageCommand& command) {
   }
 
   if (command.transparent) canvas.transparentBackground = 1;
+  ApplyDecoration(canvas, command);
+}
+
+}  // namespace
+
+void ApplyDecoration(Canvas& canvas, const CollageCommand& command) {
   if (command.backgroundColor) canvas.SetBackgroundColor(*command.backgroundColor);
   if (!command.backgroundImage.isEmpty()) canvas.SetBackgroundImage(command.backgroundImage, false);
   if (command.pattern > 0) canvas.SetBackgroundImage(PatternPath(command.pattern), true);
@@ -224,8 +230,6 @@ void ApplyPage(Canvas& canvas, const CollageCommand& command) {
     canvas.ApplyShadowOn();
   }
 }
-
-}  // namespace
 
 void AddCollageOptions(QCommandLineParser& parser) {
   for (const OptionEntry& entry : kOptions) {

@@ -45,6 +45,12 @@ struct CollageCommand {
   QStringList inputs;
 };
 
+class Canvas;
+
+// Gives `canvas` the background (colour, image or pattern), border and shadow of the command;
+// the transparent page is left to the caller.
+void ApplyDecoration(Canvas& canvas, const CollageCommand& command);
+
 // Adds the options of the command line to `parser`.
 void AddCollageOptions(QCommandLineParser& parser);
 

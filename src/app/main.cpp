@@ -1,6 +1,6 @@
 #include "app/collagecommand.h"
-#include "app/photoarguments.h"
 #include "app/screenshot.h"
+#include "app/windowoptions.h"
 #include "shell/mainframe.h"
 #include "shell/pictavoapp.h"
 
@@ -75,22 +75,18 @@ int main(int argc, char** argv) {
   if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
 
-  if (pictavo::WantsCollageCommand(parser)) {
-    QString error;
-    const std::optional<pictavo::CollageCommand> command =
-        pictavo::ReadCollageCommand(parser, error);
-    if (!command) {
-      std::fprintf(stderr, "pictavo: %s\nTry 'pictavo --help' for the options.\n",
-                   qUtf8Printable(error));
-      return 2;
-    }
-    return pictavo::RunCollageCommand(*command);
+  QString error;
+  const std::optional<pictavo::CollageCommand> command = pictavo::ReadCollageCommand(parser, error);
+  if (!command) {
+    std::fprintf(stderr, "pictavo: %s\nTry 'pictavo --help' for the options.\n",
+                 qUtf8Printable(error));
+    return 2;
   }
+  if (pictavo::WantsCollageCommand(parser)) return pictavo::RunCollageCommand(*command);
 
   app.InitInstance();
   pictavo::CMainFrame frame;
-  pictavo::Canvas& canvas = frame.View().GetCanvas();
-  canvas.DropPhotoList(pictavo::CollectPhotoArguments(canvas, parser.positionalArguments()), 0);
+  pictavo::ApplyCollageOptions(frame, *command);
   if (parser.isSet(screenshotOption)) {
     return pictavo::SaveWindowScreenshot(frame, parser.value(screenshotOption)) ? 0 : 1;
   }

@@ -72,11 +72,9 @@ void CAdjust::ResizeBy(int a, int b) {
   update();
 }
 
-void CAdjust::RotateTo(QPoint point) {
+void CAdjust::TurnBy(double degrees) {
   if (!IsAttached()) return;
-  const QPoint centre((frameRect.left + frameRect.right) / 2,
-                      (frameRect.top + frameRect.bottom) / 2);
-  item->frameAngleDelta = TurnBetween(centre, QPoint(lastX, lastY), point);
+  item->frameAngleDelta = degrees;
   item->UpdateImageMapping();
   RefreshCanvasItem();
   update();

@@ -20,7 +20,7 @@ class CAdjust : public FrameOverlay {
   void Attach(CImgRect* photo);
   bool IsAttached() const override;
   void ResizeBy(int a, int b) override;
-  void RotateTo(QPoint point) override;
+  void TurnBy(double degrees) override;
   // Puts the photo back as it was at the press and ends the gesture (Escape).
   void CancelGesture();
 

@@ -102,11 +102,14 @@ void CAdjustFreePic::MoveBy(int dx, int dy) {
   update();
 }
 
-void CAdjustFreePic::RotateTo(QPoint point) {
+QPoint CAdjustFreePic::TurnCentre() const {
+  return {(placementRect.left + placementRect.right) / 2,
+          (placementRect.top + placementRect.bottom) / 2};
+}
+
+void CAdjustFreePic::TurnBy(double degrees) {
   if (!IsAttached()) return;
-  const QPoint centre((placementRect.left + placementRect.right) / 2,
-                      (placementRect.top + placementRect.bottom) / 2);
-  item->imageAngleDelta = TurnBetween(centre, QPoint(lastX, lastY), point);
+  item->imageAngleDelta = degrees;
   item->RebuildCache();
   RefreshCanvasItem();
   update();
@@ -160,8 +163,10 @@ void CAdjustFreePic::mouseMoveEvent(QMouseEvent* event) {
     HoverHandles(*event, point);
     return;
   }
-  const int dx = point.x() - lastX;
-  const int dy = point.y() - lastY;
+  // The zoom handles follow the image's own axes; the pan follows the pointer.
+  const QPoint along = AxisDelta(DrawingAngle(), QPoint(lastX, lastY), point);
+  const int dx = along.x();
+  const int dy = along.y();
   switch (activeHandle) {
     case 1:
     case 2:
@@ -180,12 +185,14 @@ void CAdjustFreePic::mouseMoveEvent(QMouseEvent* event) {
       ResizeBy(LeadingSide::Width, -dx);
       break;
     case kCentreHandle:
-      MoveBy(dx, dy);
+      MoveBy(point.x() - lastX, point.y() - lastY);
       break;
-    case kUpperCentreHandle:
-      // A turn is measured from the press point, which stays.
-      if (dx != 0 && dy != 0) RotateTo(point);
+    case kUpperCentreHandle: {
+      const double before = turn.Degrees();
+      const double degrees = turn.MoveTo(point);
+      if (degrees != before) TurnBy(degrees);
       return;
+    }
     default:
       return;
   }

@@ -31,8 +31,8 @@ class CAdjustFreePic : public HandleOverlay {
   void ResizeBy(LeadingSide leading, int amount);
   // Pans the image inside its frame.
   void MoveBy(int dx, int dy);
-  // Turns the image inside its frame by the angle between the press point and `point`.
-  void RotateTo(QPoint point);
+  // Shows the image turned inside its frame by `degrees` from where the press found it.
+  void TurnBy(double degrees);
   // Puts the image back as it was at the press and ends the gesture (Escape).
   void CancelGesture();
 
@@ -41,6 +41,7 @@ class CAdjustFreePic : public HandleOverlay {
 
  protected:
   void Detach() override;
+  QPoint TurnCentre() const override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

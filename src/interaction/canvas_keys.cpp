@@ -1,6 +1,7 @@
 #include "interaction/cadjust.h"
 #include "interaction/cadjustfreepic.h"
 #include "interaction/csplitadjust.h"
+#include "interaction/pagegrip.h"
 #include "model/canvas.h"
 #include "text/ajtext.h"
 #include "text/textpanel.h"
@@ -83,9 +84,12 @@ bool CancelGesture(Canvas& canvas) {
 // The arrow keys move the selected text or Free photo.
 bool Nudge(Canvas& canvas, int dx, int dy) {
   if (canvas.photoPressed || canvas.textDragging || OverlayGestureRunning(canvas)) return false;
+  // Neither may leave the page wholly: it could not be pressed again.
   if (canvas.selectedText) {
-    canvas.selectedText->box.x += static_cast<float>(dx);
-    canvas.selectedText->box.y += static_cast<float>(dy);
+    CTextPanel& text = *canvas.selectedText;
+    const QPoint move = KeepReachingIntoPage(text.box, text.angle, canvas.size(), {dx, dy});
+    text.box.x += static_cast<float>(move.x());
+    text.box.y += static_cast<float>(move.y());
     if (canvas.textOverlay && canvas.textOverlay->item == canvas.selectedText) {
       canvas.ShowTextOverlay();
     }
@@ -94,8 +98,9 @@ bool Nudge(Canvas& canvas, int dx, int dy) {
   }
   CImgRect* photo = SelectedFreePhoto(canvas);
   if (!photo) return false;
-  photo->frame.x += static_cast<float>(dx);
-  photo->frame.y += static_cast<float>(dy);
+  const QPoint move = KeepReachingIntoPage(photo->frame, photo->frameAngle, canvas.size(), {dx, dy});
+  photo->frame.x += static_cast<float>(move.x());
+  photo->frame.y += static_cast<float>(move.y());
   photo->UpdateImageMapping();
   if (canvas.adjust && canvas.adjust->item == photo) {
     canvas.ShowPhotoOverlay(photo, HighlightMode::Keep);

@@ -66,6 +66,12 @@ void Canvas::HideOverlays() {
   if (selectDlg) selectDlg->Hide();
 }
 
+void Canvas::ClearSelection() {
+  HideOverlays();
+  selectedIndex = -1;
+  selectedText = nullptr;
+}
+
 void Canvas::ShowSelection(CImgRect* cell) {
   if (!selectDlg) selectDlg = new CSelectDlg(*this);
   selectDlg->Attach(cell);

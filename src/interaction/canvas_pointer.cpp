@@ -1,5 +1,6 @@
 #include "interaction/csplitadjust.h"
 #include "interaction/mousekeystate.h"
+#include "interaction/pagegrip.h"
 #include "model/canvas.h"
 #include "shell/pictavoview.h"
 #include "text/textpanel.h"
@@ -78,13 +79,25 @@ void TellViewTextSelected(const Canvas& canvas) {
                              text.alignment);
 }
 
+// The move of the pointer since the last one that a dragged frame may follow: a frame keeps
+// reaching into the page. The last pointer position advances by the move made, so the frame
+// stays under the same point of the pointer and Escape brings it back to the press.
+QPoint FollowPointer(Canvas& canvas, const FloatRect& frame, double degrees, QPoint point) {
+  const QPoint move = KeepReachingIntoPage(
+      frame, degrees, canvas.size(), point - QPoint(canvas.lastMouseX, canvas.lastMouseY));
+  canvas.lastMouseX += move.x();
+  canvas.lastMouseY += move.y();
+  return move;
+}
+
 void DragText(Canvas& canvas, QPoint point) {
-  canvas.selectedText->box.x += static_cast<float>(point.x() - canvas.lastMouseX);
-  canvas.selectedText->box.y += static_cast<float>(point.y() - canvas.lastMouseY);
+  CTextPanel& text = *canvas.selectedText;
+  const QPoint move = FollowPointer(canvas, text.box, text.angle + text.angleDelta, point);
+  text.box.x += static_cast<float>(move.x());
+  text.box.y += static_cast<float>(move.y());
   canvas.setCursor(Qt::SizeAllCursor);
   if (canvas.style == CollageStyle::Free && !canvas.textDragCache) canvas.BuildTextDragCache();
   canvas.update();
-  RememberPointer(canvas, point);
   canvas.HideOverlays();
 }
 
@@ -99,11 +112,12 @@ void MoveFreePhoto(Canvas& canvas, CImgRect& photo, QPoint point) {
   canvas.setCursor(Qt::SizeAllCursor);
   if (!canvas.photoDragCache) canvas.BuildPhotoDragCache();
   const QRect before = BoundsOf(photo);
-  photo.frame.x += static_cast<float>(point.x() - canvas.lastMouseX);
-  photo.frame.y += static_cast<float>(point.y() - canvas.lastMouseY);
+  const QPoint move =
+      FollowPointer(canvas, photo.frame, photo.frameAngle + photo.frameAngleDelta, point);
+  photo.frame.x += static_cast<float>(move.x());
+  photo.frame.y += static_cast<float>(move.y());
   photo.UpdateImageMapping();
   canvas.update(before.united(BoundsOf(photo)));
-  RememberPointer(canvas, point);
 }
 
 void HoverSplitLine(Canvas& canvas, QPoint point) {
@@ -112,7 +126,8 @@ void HoverSplitLine(Canvas& canvas, QPoint point) {
   // The compaction keeps the inner nodes ahead of the leaves.
   for (const auto& node : canvas.splitNodes) {
     if (!node->isSplit) break;
-    const std::optional<EdgeRect> band = node->GetSplitBand();
+    // The whole gap between the two parts takes the line.
+    const std::optional<EdgeRect> band = node->GetGapBand();
     if (!band || point.x() < band->left || point.x() >= band->right || point.y() < band->top ||
         point.y() >= band->bottom) {
       continue;

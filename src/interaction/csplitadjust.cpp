@@ -55,6 +55,12 @@ void CSplitAdjust::UpdateLine() {
   }
 }
 
+EdgeRect CSplitAdjust::GrabRect() const {
+  const EdgeRect gap = node->GetGapBand().value_or(lineRect);
+  return {gap.left - coveredRect.left, gap.top - coveredRect.top, gap.right - coveredRect.left,
+          gap.bottom - coveredRect.top};
+}
+
 void CSplitAdjust::SetLineCursor() {
   setCursor(node->orientation == kHorizontalCut ? Qt::SizeVerCursor : Qt::SizeHorCursor);
 }
@@ -95,19 +101,14 @@ void CSplitAdjust::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   SetQualityHints(painter);
   if (!dragging) DrawInsetRect(painter, rect(), kSplitOutlineColor, 2.0);
-  const QColor line = QColor::fromRgba(kFrameHandleColor);
-  painter.fillRect(ToQRect(lineRect), line);
-  if (dragging) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(line);
-    painter.drawEllipse(ToQRect(knobRect));
-  }
+  FillWithEdge(painter, ToQRect(lineRect), kFrameHandleColor);
+  if (dragging) painter.drawEllipse(ToQRect(knobRect));
 }
 
 void CSplitAdjust::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (!IsAttached() || !node->isSplit || event->button() != Qt::LeftButton ||
-      !Holds(lineRect, point)) {
+      !Holds(GrabRect(), point)) {
     event->ignore();
     return;
   }
@@ -126,12 +127,18 @@ void CSplitAdjust::mouseMoveEvent(QMouseEvent* event) {
   }
   if (!IsAttached()) return;
   const QPoint point = event->position().toPoint();
-  const int dx = point.x() - lastX;
-  const int dy = point.y() - lastY;
-  if (!node->CanMoveSplit(dx, dy)) return;
-  SetLastPoint(point);
-  PlaceKnob(point);
-  ApplyLineMove(dx, dy);
+  // A fast drag past the limit takes the line to the limit. The last point follows the line, so
+  // a pointer coming back moves it again only once it reaches it.
+  const bool horizontal = node->orientation == kHorizontalCut;
+  const int dx = horizontal ? 0 : node->ClampSplitMove(point.x() - lastX);
+  const int dy = horizontal ? node->ClampSplitMove(point.y() - lastY) : 0;
+  SetLastPoint(horizontal ? QPoint(point.x(), lastY + dy) : QPoint(lastX + dx, point.y()));
+  PlaceKnob(QPoint(lastX, lastY));
+  if (dx != 0 || dy != 0) {
+    ApplyLineMove(dx, dy);
+  } else {
+    update();
+  }
 }
 
 void CSplitAdjust::mouseReleaseEvent(QMouseEvent* event) {
@@ -142,6 +149,11 @@ void CSplitAdjust::mouseReleaseEvent(QMouseEvent* event) {
   dragging = 0;
   unsetCursor();
   if (!IsAttached()) return;
+  // A click that did not move the line keeps the cut and every crop as they were.
+  if (lineRect == pressLine_) {
+    hide();
+    return;
+  }
   if (node->orientation == kHorizontalCut) {
     node->ratio = static_cast<double>(lineRect.top + 1) / height();
   } else {

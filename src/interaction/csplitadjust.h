@@ -38,6 +38,9 @@ class CSplitAdjust : public OverlayWidget {
 
  private:
   void ApplyLineMove(int dx, int dy);
+  // The gap between the node's two parts, where a press takes the line, in the overlay's own
+  // coordinates.
+  EdgeRect GrabRect() const;
   void SetLineCursor();
   void PlaceKnob(QPoint point);
 

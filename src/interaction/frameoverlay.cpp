@@ -18,19 +18,26 @@ int FrameOverlay::HitTestHandle(QPoint point) const {
   return HitTestHandleRects(handles, DrawingAngle(), RotationCentre(frameRect), point);
 }
 
+QPoint FrameOverlay::TurnCentre() const {
+  return {(frameRect.left + frameRect.right) / 2, (frameRect.top + frameRect.bottom) / 2};
+}
+
 void FrameOverlay::DragHandleTo(QPoint point) {
-  const int dx = point.x() - lastX;
-  const int dy = point.y() - lastY;
   if (activeHandle == kCentreHandle) {
-    // A turn is measured from the press point, which stays; it waits until the pointer has left
-    // both of the press point's axes.
-    if (dx * dy == 0) return;
+    // The guide runs from the press point, which stays, to the pointer.
     pointerX = point.x();
     pointerY = point.y();
-    RotateTo(point);
+    const double before = turn.Degrees();
+    const double degrees = turn.MoveTo(point);
+    if (degrees != before) {
+      TurnBy(degrees);
+    } else {
+      update();
+    }
     return;
   }
-  const QPoint growth = FrameGrowth(activeHandle, dx, dy);
+  const QPoint along = AxisDelta(DrawingAngle(), QPoint(lastX, lastY), point);
+  const QPoint growth = FrameGrowth(activeHandle, along.x(), along.y());
   ResizeBy(growth.x(), growth.y());
   SetLastPoint(point);
 }

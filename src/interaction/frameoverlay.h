@@ -19,8 +19,9 @@ class FrameOverlay : public HandleOverlay {
   // Grows the frame by (a, b) about its centre; the item follows while it stays above the
   // 15-pixel minimum.
   virtual void ResizeBy(int a, int b) = 0;
-  // Turns the item by the angle between the press point and `point` about the frame centre.
-  virtual void RotateTo(QPoint point) = 0;
+  // Shows the item turned by `degrees` (clockwise) about the frame centre from where the press
+  // found it.
+  virtual void TurnBy(double degrees) = 0;
 
   // The pointer during a turn, where the guide ends.
   int pointerX = 0;
@@ -32,7 +33,8 @@ class FrameOverlay : public HandleOverlay {
 
   // The angle the item is drawn at, the turn in progress included.
   virtual double DrawingAngle() const = 0;
-  // Drags the active handle to `point`.
+  QPoint TurnCentre() const override;
+  // Drags the active handle to `point`: the frame handles along the item's own axes.
   void DragHandleTo(QPoint point);
   void paintEvent(QPaintEvent* event) override;
 };

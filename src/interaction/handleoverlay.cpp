@@ -1,7 +1,5 @@
 #include "interaction/handleoverlay.h"
 
-#include "interaction/overlayhandles.h"
-
 #include <QMouseEvent>
 
 namespace pictavo {
@@ -22,9 +20,12 @@ bool HandleOverlay::StartHandleDrag(QMouseEvent& event, bool enabled) {
   dragging = 1;
   SetLastPoint(point);
   activeHandle = handle;
+  if (handle == turnHandle_) turn.Start(TurnCentre(), point);
   SetHandleCursor();
   return true;
 }
+
+void HandleOverlay::mouseDoubleClickEvent(QMouseEvent* event) { event->ignore(); }
 
 void HandleOverlay::HoverHandles(QMouseEvent& event, QPoint point) {
   activeHandle = HitTestHandle(point);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/overlayhandles.h"
 #include "interaction/overlaywidget.h"
 
 #include <QRect>
@@ -30,8 +31,14 @@ class HandleOverlay : public OverlayWidget {
   HandleOverlay(Canvas& owner, int turnHandle, int idleHandle);
 
   // Starts dragging the handle under a left press when `enabled`; any other press is ignored so
-  // that it reaches the Canvas. Returns whether a drag started.
+  // that it reaches the Canvas. A press on the turn handle starts the turn. Returns whether a
+  // drag started.
   bool StartHandleDrag(QMouseEvent& event, bool enabled);
+  // The point the turn handle turns the item about.
+  virtual QPoint TurnCentre() const = 0;
+  // A double-click is the Canvas's wherever it lands (it opens the re-crop overlay or the text
+  // editor), never a second press on a handle.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   // Notes the handle under a hover at `point` and shows its cursor; a hover beside the handles
   // is ignored.
   void HoverHandles(QMouseEvent& event, QPoint point);
@@ -40,6 +47,8 @@ class HandleOverlay : public OverlayWidget {
   // The pointing hand over the turn handle, the four arrows over a centre handle that moves,
   // the cross over the others.
   void SetHandleCursor();
+
+  TurnTracker turn;
 
  private:
   const int turnHandle_;

@@ -84,6 +84,44 @@ double TurnBetween(QPoint centre, QPoint from, QPoint to) {
   return a0 - a1;
 }
 
+QPoint AxisDelta(double degrees, QPoint from, QPoint to) {
+  const QTransform back = QTransform().rotate(-degrees);
+  return back.map(QPointF(to)).toPoint() - back.map(QPointF(from)).toPoint();
+}
+
+namespace {
+
+bool FarEnoughToTurn(QPoint centre, QPoint point) {
+  const QPoint offset = point - centre;
+  return QPoint::dotProduct(offset, offset) >= kSteadyTurnRadius * kSteadyTurnRadius;
+}
+
+}  // namespace
+
+void TurnTracker::Start(QPoint centre, QPoint press) {
+  centre_ = centre;
+  degrees_ = 0;
+  hasFrom_ = FarEnoughToTurn(centre, press);
+  from_ = press;
+}
+
+double TurnTracker::MoveTo(QPoint point) {
+  if (!FarEnoughToTurn(centre_, point)) {
+    hasFrom_ = false;
+    return degrees_;
+  }
+  if (hasFrom_) {
+    // The shorter way round between two directions: a move never turns by more than half.
+    double step = TurnBetween(centre_, from_, point);
+    if (step > 180) step -= 360;
+    if (step <= -180) step += 360;
+    degrees_ += step;
+  }
+  from_ = point;
+  hasFrom_ = true;
+  return degrees_;
+}
+
 double AngleInRange(double degrees) {
   if (degrees >= 360) degrees -= 360;
   if (degrees <= -360) degrees += 360;

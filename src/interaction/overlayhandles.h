@@ -40,6 +40,33 @@ QPoint FrameGrowth(int handle, int dx, int dy);
 // `from` to the direction of `to`.
 double TurnBetween(QPoint centre, QPoint from, QPoint to);
 
+// The pointer's move from `from` to `to` along the axes of an item turned by `degrees`: x along
+// its width, y along its height. Each point is rounded on its own, so the moves of a drag add
+// up to the move from its first point to its last.
+QPoint AxisDelta(double degrees, QPoint from, QPoint to);
+
+// A turn needs the pointer at least this far from the centre: nearer, a pixel of movement
+// would swing its direction by many degrees.
+inline constexpr int kSteadyTurnRadius = 10;
+
+// The turn of a gesture about a fixed centre. It follows the pointer's change of direction
+// seen from the centre, counted only while the pointer is at least kSteadyTurnRadius away, so
+// the item never jumps: the turn starts where the pointer first gets that far (or at the press
+// when it is), and pauses while the pointer is nearer.
+class TurnTracker {
+ public:
+  void Start(QPoint centre, QPoint press);
+  // The turn in degrees (clockwise on the screen) since the start, with the pointer at `point`.
+  double MoveTo(QPoint point);
+  double Degrees() const { return degrees_; }
+
+ private:
+  QPoint centre_;
+  QPoint from_;
+  bool hasFrom_ = false;
+  double degrees_ = 0;
+};
+
 // A committed angle brought into range once before a new turn is added to it: 360 or more
 // loses 360, then -360 or less gains 360.
 double AngleInRange(double degrees);

@@ -34,8 +34,7 @@ bool NeedsFileList(const QString& text, const QStringList& files) {
 
 // What the arrival of the one-photo text form does, for a path that form cannot carry.
 void PlaceDroppedPhoto(Canvas& canvas, const QString& path) {
-  canvas.HideOverlays();
-  canvas.selectedText = nullptr;
+  canvas.ClearSelection();
   canvas.DropOnePhoto(path);
 }
 
@@ -85,6 +84,7 @@ void Canvas::dropEvent(QDropEvent* event) {
     const QStringList paths = DroppedPhotoFiles(*this, *event->mimeData());
     if (paths.isEmpty()) return;
     event->acceptProposedAction();
+    ClearSelection();
     DropPhotoList(paths, 0);
     return;
   }
@@ -102,7 +102,13 @@ void Canvas::dropEvent(QDropEvent* event) {
     QMetaObject::invokeMethod(this, [this, path = files.first()] { PlaceDroppedPhoto(*this, path); },
                               Qt::QueuedConnection);
   } else {
-    QMetaObject::invokeMethod(this, [this, files] { DropPhotoList(files, 1); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, files] {
+          ClearSelection();
+          DropPhotoList(files, 1);
+        },
+        Qt::QueuedConnection);
   }
 }
 

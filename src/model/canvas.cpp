@@ -76,7 +76,8 @@ bool Canvas::event(QEvent* event) {
     return true;
   }
   if (event->type() == WM_PHOTOS_DROPPED) {
-    HideOverlays();
+    // A selection whose overlay is gone must not be acted on by Delete.
+    ClearSelection();
     OnPhotosDropped(static_cast<PhotosDroppedEvent*>(event)->text, 1);
     return true;
   }
@@ -85,10 +86,8 @@ bool Canvas::event(QEvent* event) {
 
 void Canvas::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  HideOverlays();
+  ClearSelection();
   HideSplitOverlay();
-  selectedIndex = -1;
-  selectedText = nullptr;
   if (width() < 100 || height() < 100) return;
   // Caches made for the old size would be stretched; refit them to the new frames.
   refitPending = 1;

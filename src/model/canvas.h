@@ -97,6 +97,9 @@ class Canvas : public QWidget {
   void SplitCell(QPoint point, int orientation);
   void MergeCell(QPoint point);
   void RemoveClassicPhoto(int index);
+  // "Shuffle" in the Classic style: the same cells on a new random mosaic; when no new mosaic
+  // can show every photo, the page stays as it is.
+  void ShuffleClassic();
 
   // Free layout and shapes (model/canvas_free.cpp, model/canvas_freeshapes.cpp).
   void LayoutFree(LayoutMode mode);
@@ -183,6 +186,8 @@ class Canvas : public QWidget {
   int HitTestPhoto(QPoint point) const;
   // Hides the placement, frame, text and selection overlays and detaches their items.
   void HideOverlays();
+  // Hides those overlays and selects no photo and no text.
+  void ClearSelection();
   void ShowSelection(CImgRect* cell);
   void ShowPhotoOverlay(CImgRect* item, HighlightMode mode);
   void ShowPlacementOverlay(CImgRect* item);

@@ -27,13 +27,69 @@ size_t PlantSplitTree(Canvas& canvas, const EdgeRect& area, int count) {
   return static_cast<size_t>(canvas.CompactSplitNodes());
 }
 
-// Makes the Classic list hold one cell per leaf, new cells empty and surplus cells destroyed
-// with their photos, and gives the k-th leaf item k. A cell no leaf showed would still be
-// drawn at its old frame and take dropped photos out of sight, so none is kept.
+// A tree whose cuts fail (cells of 10 pixels or less) shows fewer leaves than it was asked
+// for; another random tree may do better.
+constexpr int kPlantAttempts = 20;
+
+// The split tree taken out of the canvas, to be put back when a new one cannot replace it.
+struct SplitTree {
+  std::vector<std::unique_ptr<CMulitRect>> nodes;
+  CMulitRect* root = nullptr;
+};
+
+SplitTree TakeSplitTree(Canvas& canvas) {
+  SplitTree tree{std::move(canvas.splitNodes), canvas.splitRoot};
+  canvas.splitNodes.clear();
+  canvas.splitRoot = nullptr;
+  return tree;
+}
+
+// Puts `tree` back; returns the position of its first leaf.
+size_t PutSplitTree(Canvas& canvas, SplitTree& tree) {
+  canvas.splitNodes = std::move(tree.nodes);
+  canvas.splitRoot = tree.root;
+  return static_cast<size_t>(canvas.CompactSplitNodes());
+}
+
+size_t LeafCount(const Canvas& canvas, size_t firstLeaf) {
+  return canvas.splitNodes.size() - firstLeaf;
+}
+
+// Plants trees of `count` leaves over `area` until one shows them all, at most kPlantAttempts
+// times, and keeps the one with the most leaves. Returns the position of its first leaf.
+size_t PlantFullestTree(Canvas& canvas, const EdgeRect& area, int count) {
+  const size_t wanted = static_cast<size_t>(std::max(count, 0));
+  size_t firstLeaf = PlantSplitTree(canvas, area, count);
+  for (int attempt = 1; attempt < kPlantAttempts && LeafCount(canvas, firstLeaf) < wanted;
+       ++attempt) {
+    const size_t bestFirstLeaf = firstLeaf;
+    const size_t bestLeaves = LeafCount(canvas, firstLeaf);
+    SplitTree best = TakeSplitTree(canvas);
+    firstLeaf = PlantSplitTree(canvas, area, count);
+    if (LeafCount(canvas, firstLeaf) <= bestLeaves) {
+      PutSplitTree(canvas, best);
+      firstLeaf = bestFirstLeaf;
+    }
+  }
+  return firstLeaf;
+}
+
+// Removes cells until `keep` remain: empty cells first, from the end, then the last ones.
+void DropSurplusCells(PhotoList& cells, size_t keep) {
+  for (size_t i = cells.size(); i-- > 0 && cells.size() > keep;) {
+    if (cells[i]->path.isEmpty()) cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  if (cells.size() > keep) cells.resize(keep);
+}
+
+// Makes the Classic list hold one cell per leaf, new cells empty, and gives the k-th leaf
+// item k. A cell no leaf showed would still be drawn at its old frame and take dropped photos
+// out of sight, so none is kept; empty cells go before cells with photos. The count follows
+// the cells, so the status line and the ribbon show what the page holds.
 void DealCellsToLeaves(Canvas& canvas, size_t firstLeaf) {
   PhotoList& cells = canvas.classicPhotos;
-  const size_t leafCount = canvas.splitNodes.size() - firstLeaf;
-  if (cells.size() > leafCount) cells.resize(leafCount);
+  const size_t leafCount = LeafCount(canvas, firstLeaf);
+  DropSurplusCells(cells, leafCount);
   while (cells.size() < leafCount) {
     cells.push_back(std::make_unique<CImgRect>());
     cells.back()->isCell = 1;
@@ -42,6 +98,28 @@ void DealCellsToLeaves(Canvas& canvas, size_t firstLeaf) {
     cells[k]->index = static_cast<int>(k);
     canvas.splitNodes[firstLeaf + k]->ShowPhoto(cells[k].get());
   }
+  canvas.photoCount = static_cast<int>(cells.size());
+}
+
+// Deals the cells, the first `count` of them, onto a new random mosaic. When even the fullest
+// of the new mosaics cannot show every photo of those cells, the page keeps its mosaic and its
+// cells. Returns whether the mosaic was replaced.
+bool Replant(Canvas& canvas, const EdgeRect& area, int count) {
+  PhotoList& cells = canvas.classicPhotos;
+  const auto kept = std::min(cells.size(), static_cast<size_t>(std::max(count, 0)));
+  const auto photos = static_cast<size_t>(std::count_if(
+      cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(kept),
+      [](const auto& cell) { return !cell->path.isEmpty(); }));
+  SplitTree old = TakeSplitTree(canvas);
+  const size_t firstLeaf = PlantFullestTree(canvas, area, count);
+  if (old.root && LeafCount(canvas, firstLeaf) < photos) {
+    PutSplitTree(canvas, old);
+    canvas.photoCount = static_cast<int>(cells.size());
+    return false;
+  }
+  cells.resize(kept);
+  DealCellsToLeaves(canvas, firstLeaf);
+  return true;
 }
 
 }  // namespace
@@ -50,6 +128,10 @@ void Canvas::LayoutClassic(LayoutMode mode) {
   switch (mode) {
     case LayoutMode::Build: {
       if (!classicPhotos.empty()) {
+        // The count may have been read anew: the list holds one cell per leaf of it.
+        if (photoCount != static_cast<int>(classicPhotos.size())) {
+          LayoutClassic(LayoutMode::CountChanged);
+        }
         RestoreCarriedPhotos(CollageStyle::Classic);
         // Cells laid out again in another area would show crops of their old shapes.
         if (RootArea(ContentArea(), spacingX, spacingY) != classicArea) refitPending = 1;
@@ -59,7 +141,7 @@ void Canvas::LayoutClassic(LayoutMode mode) {
       SeedCollageRandomFromClock();
       const EdgeRect area = RootArea(ContentArea(), spacingX, spacingY);
       if (photoCount > 0) classicArea = area;
-      DealCellsToLeaves(*this, PlantSplitTree(*this, area, photoCount));
+      DealCellsToLeaves(*this, PlantFullestTree(*this, area, photoCount));
       RestoreCarriedPhotos(CollageStyle::Classic);
       Repaint();
       return;
@@ -77,15 +159,25 @@ void Canvas::LayoutClassic(LayoutMode mode) {
       // A selection beyond the new count must not survive.
       HideOverlays();
       selectedIndex = -1;
-      const EdgeRect area = RootArea(ContentArea(), spacingX, spacingY);
-      DealCellsToLeaves(*this, PlantSplitTree(*this, area, photoCount));
-      for (const auto& cell : classicPhotos) cell->Refit();
+      if (Replant(*this, RootArea(ContentArea(), spacingX, spacingY), photoCount)) {
+        for (const auto& cell : classicPhotos) cell->Refit();
+      }
       Repaint();
       return;
     }
     case LayoutMode::Reshape:
       return;  // Free style only
   }
+}
+
+void Canvas::ShuffleClassic() {
+  ClearSelection();
+  HideSplitOverlay();
+  const int cells = static_cast<int>(classicPhotos.size());
+  if (cells > 0 && Replant(*this, RootArea(ContentArea(), spacingX, spacingY), cells)) {
+    for (const auto& cell : classicPhotos) cell->Refit();
+  }
+  Repaint();
 }
 
 void Canvas::BuildSplitTree(CMulitRect* node, int count) {

@@ -44,6 +44,10 @@ void Canvas::LayoutFree(LayoutMode mode) {
         // The area may have changed while another style was shown: the scaled frames need
         // caches of their new size.
         if (!shaped && !(freeArea == ContentArea())) refitPending = 1;
+        // The count is read anew on entry: the list holds one item for each.
+        if (static_cast<int>(freePhotos.size()) != std::max(photoCount, 0)) {
+          LayoutFree(LayoutMode::CountChanged);
+        }
         RestoreCarriedPhotos(CollageStyle::Free);
         LayoutFree(shaped ? LayoutMode::Reshape : LayoutMode::Relayout);
         return;

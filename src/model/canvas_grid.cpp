@@ -7,6 +7,13 @@
 #include <algorithm>
 
 namespace pictavo {
+namespace {
+
+size_t GridCellCount(int rows, int cols) {
+  return static_cast<size_t>(std::max(rows, 0) * std::max(cols, 0));
+}
+
+}  // namespace
 
 void Canvas::LayoutGrid(LayoutMode mode) {
   switch (mode) {
@@ -14,6 +21,10 @@ void Canvas::LayoutGrid(LayoutMode mode) {
       if (!gridPhotos.empty()) {
         // The window may have changed while another style was shown: crop to the new cells.
         if (!(gridArea == ContentArea())) refitPending = 1;
+        // Rows and columns are read anew on entry: the list holds one cell for each.
+        if (gridPhotos.size() != GridCellCount(gridRows, gridCols)) {
+          LayoutGrid(LayoutMode::CountChanged);
+        }
         RestoreCarriedPhotos(CollageStyle::Grid);
         LayoutGrid(LayoutMode::Relayout);
         return;
@@ -47,7 +58,7 @@ void Canvas::LayoutGrid(LayoutMode mode) {
       // A selection beyond the new count must not survive.
       HideOverlays();
       selectedIndex = -1;
-      const size_t wanted = static_cast<size_t>(std::max(gridRows, 0) * std::max(gridCols, 0));
+      const size_t wanted = GridCellCount(gridRows, gridCols);
       if (wanted > gridPhotos.size()) {
         while (gridPhotos.size() < wanted) {
           auto item = std::make_unique<CImgRect>();

@@ -3,6 +3,8 @@
 #include "model/collagerandom.h"
 #include "model/imgrect.h"
 
+#include <algorithm>
+
 namespace pictavo {
 namespace {
 
@@ -110,6 +112,31 @@ std::optional<EdgeRect> CMulitRect::GetSplitBand() const {
   }
   const int x = rect.left + before;
   return EdgeRect{x, rect.top, x + 2, rect.bottom};
+}
+
+std::optional<EdgeRect> CMulitRect::GetGapBand() const {
+  std::optional<EdgeRect> band = GetSplitBand();
+  if (!band) return band;
+  if (orientation == kHorizontalCut) {
+    band->top = std::min(band->top, first->rect.bottom);
+    band->bottom = std::max(band->bottom, second->rect.top);
+  } else {
+    band->left = std::min(band->left, first->rect.right);
+    band->right = std::max(band->right, second->rect.left);
+  }
+  return band;
+}
+
+int CMulitRect::ClampSplitMove(int delta) const {
+  if (!isSplit) return 0;
+  const QSize before = first->GetMinLeafSize();
+  const QSize after = second->GetMinLeafSize();
+  const bool horizontal = orientation == kHorizontalCut;
+  const int lowest = kMinDraggedLeafSide - (horizontal ? before.height() : before.width());
+  const int highest = (horizontal ? after.height() : after.width()) - kMinDraggedLeafSide;
+  // A cut that already stands too close to a leaf moves only as far as it is free to.
+  if (lowest > 0 || highest < 0) return CanMoveSplit(delta, delta) ? delta : 0;
+  return std::clamp(delta, lowest, highest);
 }
 
 bool CMulitRect::CanMoveSplit(int dx, int dy) const {

@@ -49,9 +49,15 @@ class CMulitRect {
 
   // The 2-pixel band across the cut, for hit testing; none for a leaf.
   std::optional<EdgeRect> GetSplitBand() const;
+  // The whole gap between the two parts, and at least the band across the cut, where a press
+  // takes the cut line; none for a leaf.
+  std::optional<EdgeRect> GetGapBand() const;
   // Whether the cut may move by (dx, dy) with every leaf keeping at least 5 pixels across it.
   // False for a leaf.
   bool CanMoveSplit(int dx, int dy) const;
+  // The move of the cut across its line (dy for a horizontal cut, dx for a vertical one) nearest
+  // to `delta` that CanMoveSplit allows; 0 when it allows none.
+  int ClampSplitMove(int delta) const;
   // The smallest leaf width and the smallest leaf height of the subtree (at most 5000 each).
   QSize GetMinLeafSize() const;
 

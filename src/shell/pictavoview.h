@@ -61,6 +61,8 @@ class CPictavoView : public QWidget {
   void OnLivePreview(int id, int itemIndex);
   int ReadRibbonNumber(int id);
   void UpdateStatus();
+  // The status with `photoCount` as the Classic or Free count.
+  void UpdateStatusWithCount(int photoCount);
   void ResetStyleButtons();
   void WriteSizeEdits();
 
@@ -95,6 +97,10 @@ class CPictavoView : public QWidget {
  private:
   QString AskExportPath();
   void WriteEdit(int id, int value);
+  // One command, without the work every command shares; false when `id` is none.
+  bool RunCommand(int id);
+  void CommitPendingEdits();
+  void ShowCountsInRibbon();
   void HighlightStyleButton(int id);
   void OnStyleGrid(int id);
   void OnStyleClassic(int id);
@@ -121,6 +127,7 @@ class CPictavoView : public QWidget {
   QPointer<ribbon::RibbonBar> ribbon_;
   QPointer<CThumbList> thumbList_;
   std::unique_ptr<QPrinter> printer_;  // made on first use
+  bool commandRunning_ = false;
 
   Canvas canvas_;
 };

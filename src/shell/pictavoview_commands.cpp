@@ -17,6 +17,7 @@
 #include "shell/ribbon/ribbonbutton.h"
 
 #include <QFileDialog>
+#include <QScopedValueRollback>
 
 namespace pictavo {
 namespace {
@@ -92,7 +93,9 @@ void CPictavoView::WriteSizeEdits() {
   WriteEdit(ID_EDIT_H, page.height());
 }
 
-void CPictavoView::UpdateStatus() {
+void CPictavoView::UpdateStatus() { UpdateStatusWithCount(canvas_.photoCount); }
+
+void CPictavoView::UpdateStatusWithCount(int photoCount) {
   const QSize page = canvas_.GetPageSize();
   int styleIndex = 0;
   int number = 0;
@@ -103,11 +106,11 @@ void CPictavoView::UpdateStatus() {
       break;
     case CollageStyle::Classic:
       styleIndex = 2;
-      number = canvas_.photoCount;
+      number = photoCount;
       break;
     case CollageStyle::Free:
       styleIndex = canvas_.heartShape ? 5 : canvas_.circularShape ? 4 : 3;
-      number = canvas_.photoCount;
+      number = photoCount;
       break;
     case CollageStyle::None:
       break;
@@ -331,6 +334,51 @@ void CPictavoView::OnShadowOffset(int id) {
 }
 
 void CPictavoView::OnCommand(int id) {
+  // A command that would start while another runs (an edit losing the focus when the running
+  // command disables it) is dropped: the running command has already taken the edits' values.
+  if (commandRunning_) return;
+  const QScopedValueRollback running(commandRunning_, true);
+  CommitPendingEdits();
+  if (!RunCommand(id)) return;
+  ShowCountsInRibbon();
+  UpdateCommandStates();
+}
+
+// A number typed without Enter takes effect before the command that follows, as Enter would
+// have made it; a number left in a disabled edit is dropped.
+void CPictavoView::CommitPendingEdits() {
+  if (!ribbon_) return;
+  for (RibbonEdit* edit : ribbon_->findChildren<RibbonEdit*>()) {
+    if (!edit->HasPendingText()) continue;
+    if (edit->isEnabled()) {
+      edit->AcceptPendingText();
+      RunCommand(edit->CommandId());
+    } else {
+      edit->DropPendingText();
+    }
+  }
+}
+
+// The count edits of the current style show the count the page holds.
+void CPictavoView::ShowCountsInRibbon() {
+  switch (canvas_.style) {
+    case CollageStyle::Grid:
+      WriteEdit(ID_SPIN_GRID_ROW, canvas_.gridRows);
+      WriteEdit(ID_SPIN_GRID_COL, canvas_.gridCols);
+      break;
+    case CollageStyle::Classic:
+      WriteEdit(ID_SPIN_NUM_CLASIC, canvas_.photoCount);
+      break;
+    case CollageStyle::Free:
+      WriteEdit(ID_SPIN_NUM_FREE, canvas_.photoCount);
+      break;
+    case CollageStyle::None:
+      break;
+  }
+  UpdateStatus();
+}
+
+bool CPictavoView::RunCommand(int id) {
   switch (id) {
     case ID_BUTTON_GRID:
     case ID_SPIN_GRID_ROW:
@@ -454,10 +502,9 @@ void CPictavoView::OnCommand(int id) {
       OnFilePrintSetup();
       break;
     default:
-      if (!OnTextCommand(id)) return;
-      break;
+      return OnTextCommand(id);
   }
-  UpdateCommandStates();
+  return true;
 }
 
 bool CPictavoView::event(QEvent* event) {
@@ -467,6 +514,7 @@ bool CPictavoView::event(QEvent* event) {
   int count = canvas_.photoCount;
   if (changed->added) WriteEdit(ID_SPIN_NUM_CLASIC, ++count);
   if (changed->removed) WriteEdit(ID_SPIN_NUM_CLASIC, --count);
+  UpdateStatusWithCount(count);
   return true;
 }
 

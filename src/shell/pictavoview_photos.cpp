@@ -15,7 +15,8 @@ void CPictavoView::OnButtonSendphoto(const QStringList& photoList) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   CWaitDlg wait(this);
   wait.show();
-  canvas_.selectedIndex = -1;
+  // The photos change under the overlays: nothing stays selected.
+  canvas_.ClearSelection();
 
   const QStringList dealt = canvas_.DealFillPhotos(photoList);
   if (!dealt.isEmpty()) {
@@ -41,7 +42,8 @@ void CPictavoView::OnButtonSendphoto(const QStringList& photoList) {
 
 // "Shuffle": the same photos in a new arrangement of the current style.
 void CPictavoView::OnButtonShuffle() {
-  canvas_.selectedIndex = -1;
+  // Frames move away from the overlays: nothing stays selected.
+  canvas_.ClearSelection();
   switch (canvas_.style) {
     case CollageStyle::Free:
       if (canvas_.heartShape || canvas_.circularShape) {
@@ -54,7 +56,7 @@ void CPictavoView::OnButtonShuffle() {
       canvas_.ShuffleGrid();
       break;
     case CollageStyle::Classic:
-      canvas_.LayoutClassic(LayoutMode::CountChanged);
+      canvas_.ShuffleClassic();
       break;
     case CollageStyle::None:
       break;

@@ -51,11 +51,9 @@ void AjText::ResizeBy(int a, int b) {
   owner.update();
 }
 
-void AjText::RotateTo(QPoint point) {
+void AjText::TurnBy(double degrees) {
   if (!item) return;
-  const EdgeRect& f = frameRect;
-  const QPoint centre((f.left + f.right) / 2, (f.top + f.bottom) / 2);
-  item->angleDelta = TurnBetween(centre, QPoint(lastX, lastY), point);
+  item->angleDelta = degrees;
   const EdgeRect bounds = item->GetBounds();
   owner.update(QRect(QPoint(bounds.left, bounds.top), QPoint(bounds.right, bounds.bottom)));
   update();

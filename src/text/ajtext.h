@@ -19,7 +19,7 @@ class AjText : public FrameOverlay {
   void Attach(CTextPanel* text);
   bool IsAttached() const override;
   void ResizeBy(int a, int b) override;
-  void RotateTo(QPoint point) override;
+  void TurnBy(double degrees) override;
   // Puts the text back as it was at the press and ends the gesture (Escape).
   void CancelGesture();
 

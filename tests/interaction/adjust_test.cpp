@@ -135,12 +135,12 @@ class AdjustTest : public QObject {
     CImgRect& item = *f.canvas->freePhotos[0];
     item.frameAngle = 325;
     CAdjust& adjust = Select(f, 0);
-    // The centre is (180, 160); the press is right of it, the pointer then goes down-right:
-    // a clockwise turn of 45 degrees.
+    // The centre is (180, 160); the pointer goes out to the right, then down-right: a
+    // clockwise turn of 45 degrees.
     const QPoint press(183, 160);
     QCOMPARE(adjust.HitTestHandle(press), kCentreHandle);
     Press(&adjust, press);
-    Move(&adjust, QPoint(230, 160));  // no move in y: skipped
+    Move(&adjust, QPoint(230, 160));  // far enough from the centre: the turn starts here
     QCOMPARE(item.frameAngleDelta, 0.0);
     Move(&adjust, QPoint(230, 210));
     QVERIFY(Near(item.frameAngleDelta, 45));
@@ -150,6 +150,7 @@ class AdjustTest : public QObject {
     QCOMPARE(item.frameAngleDelta, 0.0);
 
     Press(&adjust, press);
+    Move(&adjust, QPoint(230, 160));
     Move(&adjust, QPoint(230, 210));
     Release(&adjust, QPoint(230, 210));
     QVERIFY(Near(item.frameAngle, 55));

@@ -78,11 +78,13 @@ bool Enabled(QMenu& menu, int command) {
   return false;
 }
 
-// A shown 210 x 210 Classic page of two cells: the 200 x 200 root cut by a horizontal line.
+// A shown 210 x 210 Classic page of two cells: the root (200 x 200 with the default spacing)
+// cut by a horizontal line.
 struct TwoCellPage {
-  TwoCellPage() {
+  explicit TwoCellPage(int spacing = 5) {
     canvas.resize(210, 210);
     canvas.show();
+    canvas.spacingX = canvas.spacingY = spacing;
     SeedCollageRandom(7);
     canvas.EnterClassic(2);
     CanvasFixture::ProcessEvents();
@@ -229,19 +231,86 @@ class ClassicInteractionTest : public QObject {
     QCOMPARE(first.photo->frame.height, float(first.rect.Height()));
   }
 
-  void lineLeavesEveryCellFivePixels() {
+  void fastDragPastTheLimitStopsAtIt_data() {
+    QTest::addColumn<int>("direction");  // 1 down, -1 up
+    QTest::addColumn<int>("beyond");     // how far past the limit the pointer goes at once
+    for (const int direction : {1, -1}) {
+      for (const int beyond : {0, 1, 40, 1000}) {
+        QTest::addRow("%s, %d past", direction > 0 ? "down" : "up", beyond) << direction << beyond;
+      }
+    }
+  }
+  void fastDragPastTheLimitStopsAtIt() {
+    QFETCH(int, direction);
+    QFETCH(int, beyond);
     TwoCellPage page;
     CSplitAdjust& overlay = page.HoverTheLine();
+    const CMulitRect& first = *page.root().first;
     const CMulitRect& second = *page.root().second;
-    const int room = second.rect.Height() - 5;
+    // The line may go until the cell it moves into is 5 pixels high.
+    const int room = direction > 0 ? second.rect.Height() - 5 : first.rect.Height() - 5;
     const int top = overlay.lineRect.top;
     Press(&overlay, QPoint(50, top));
-    Move(&overlay, QPoint(50, top + room + 1));
-    QCOMPARE(overlay.lineRect.top, top);
-    Move(&overlay, QPoint(50, top + room));
-    QCOMPARE(overlay.lineRect.top, top + room);
-    QCOMPARE(second.rect.Height(), 5);
-    Release(&overlay, QPoint(50, top + room));
+    Move(&overlay, QPoint(50, top + direction * (room + beyond)));
+    QCOMPARE(overlay.lineRect.top, top + direction * room);
+    QCOMPARE((direction > 0 ? second : first).rect.Height(), 5);
+    // Coming back, the line moves again only once the pointer reaches it.
+    Move(&overlay, QPoint(50, top + direction * (room + beyond / 2)));
+    QCOMPARE(overlay.lineRect.top, top + direction * room);
+    Move(&overlay, QPoint(50, top + direction * (room - 10)));
+    QCOMPARE(overlay.lineRect.top, top + direction * (room - 10));
+    Release(&overlay, QPoint(50, top + direction * (room - 10)));
+  }
+
+  void clickOnTheLineKeepsEveryCrop_data() {
+    QTest::addColumn<int>("wobble");  // a move away and back before the release
+    QTest::newRow("plain click") << 0;
+    QTest::newRow("there and back") << 3;
+  }
+  void clickOnTheLineKeepsEveryCrop() {
+    QFETCH(int, wobble);
+    TwoCellPage page;
+    QTemporaryDir dir;
+    const QString photo = fixtures::WritePhoto(dir.path(), QStringLiteral("p.png"), 300, 200);
+    for (const auto& cell : page.canvas.classicPhotos) {
+      cell->SetImage(photo);
+      cell->source = QRect(10, 20, 60, 50);  // cropped by hand
+    }
+    const double ratio = page.root().ratio;
+    CSplitAdjust& overlay = page.HoverTheLine();
+    const QPoint on(50, overlay.lineRect.top);
+    Press(&overlay, on);
+    if (wobble) {
+      Move(&overlay, on + QPoint(0, wobble));
+      Move(&overlay, on);
+    }
+    Release(&overlay, on);
+    QCOMPARE(page.root().ratio, ratio);
+    for (const auto& cell : page.canvas.classicPhotos) QCOMPARE(cell->source, QRect(10, 20, 60, 50));
+  }
+
+  void theWholeGapTakesTheLine_data() {
+    QTest::addColumn<int>("across");  // from the upper cell's bottom edge
+    for (int across = 0; across < 12; ++across) QTest::addRow("%d", across) << across;
+  }
+  void theWholeGapTakesTheLine() {
+    QFETCH(int, across);
+    TwoCellPage page(12);
+    const CMulitRect& root = page.root();
+    QCOMPARE(root.second->rect.top - root.first->rect.bottom, 12);
+    const QPoint inGap(100, root.first->rect.bottom + across);
+    Move(&page.canvas, inGap, Qt::NoButton);
+    CSplitAdjust& overlay = *page.canvas.splitAdjust;
+    QVERIFY(overlay.isVisible());
+    QCOMPARE(overlay.node, &root);
+    Press(&overlay, inGap - overlay.pos());
+    QCOMPARE(overlay.dragging, 1);
+    Move(&overlay, inGap - overlay.pos() + QPoint(0, 10));
+    QCOMPARE(root.first->rect.bottom, inGap.y() - across + 10);
+    Release(&overlay, inGap - overlay.pos() + QPoint(0, 10));
+    // Beside the gap, inside a cell, nothing takes the line.
+    Move(&page.canvas, QPoint(100, root.first->rect.bottom - 2), Qt::NoButton);
+    QVERIFY(!overlay.isVisible());
   }
 
   void repaintMessageGrowsByTheShadow() {

@@ -62,6 +62,7 @@ class KeysTest : public QObject {
 
     const QPoint centre = Centre(adjust.handles[kCentreHandle - 1]);
     Press(&adjust, centre);
+    Move(&adjust, centre + QPoint(40, 0));
     Move(&adjust, centre + QPoint(40, 40));
     QVERIFY(item.frameAngleDelta != 0);
     Key(*f.canvas, Qt::Key_Escape);

@@ -317,7 +317,7 @@ class ClassicLayoutTest : public QObject {
     const EdgeRect root{spacing, spacing, 500 - spacing, 500 - spacing};
 
     QCOMPARE(TreeFault(c, root), QString());
-    QCOMPARE(c.photoCount, count);
+    QCOMPARE(c.photoCount, int(c.classicPhotos.size()));
     if (cells >= 0) {
       QCOMPARE(int(c.classicPhotos.size()), cells);
     } else {
@@ -453,10 +453,44 @@ class ClassicLayoutTest : public QObject {
     Remake(*f.canvas, 100, 6);
     const Canvas& c = *f.canvas;
     QVERIFY(c.classicPhotos.size() < 100);
-    QCOMPARE(c.photoCount, 100);
+    QCOMPARE(c.photoCount, int(c.classicPhotos.size()));  // the count says what the page holds
     QCOMPARE(TreeFault(c, {100, 100, 400, 400}), QString());
     QCOMPARE(PhotoNames(c.classicPhotos).mid(0, 4),
              QStringList({"p0.png", "p1.png", "p2.png", "p3.png"}));
+  }
+
+  void newMosaicsOnACrowdedPageKeepEveryPhoto_data() {
+    QTest::addColumn<bool>("shuffle");  // else the count is asked for again
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      QTest::addRow("shuffle %u", seed) << true << seed;
+      QTest::addRow("count %u", seed) << false << seed;
+    }
+  }
+  void newMosaicsOnACrowdedPageKeepEveryPhoto() {
+    QFETCH(bool, shuffle);
+    QFETCH(unsigned, seed);
+    // 100 cells with gaps of 50 do not fit on 900 x 563: many cuts fail.
+    CanvasFixture f(900, 563);
+    Canvas& c = *f.canvas;
+    c.spacingX = c.spacingY = 50;
+    Remake(c, 100, seed);
+    const int cells = int(c.classicPhotos.size());
+    QVERIFY(cells < 100);
+    QCOMPARE(c.photoCount, cells);
+    for (int k = 0; k < cells; ++k) GivePhoto(f, k, QStringLiteral("p%1.png").arg(k));
+    const QStringList photos = PhotoNames(c.classicPhotos);
+    for (int round = 0; round < 10; ++round) {
+      if (shuffle) {
+        c.ShuffleClassic();
+      } else {
+        c.photoCount = 100;
+        c.LayoutClassic(LayoutMode::CountChanged);
+      }
+      QCOMPARE(PhotoNames(c.classicPhotos).mid(0, cells), photos);
+      QCOMPARE(c.photoCount, int(c.classicPhotos.size()));
+      QCOMPARE(TreeFault(c, {50, 50, 850, 513}), QString());
+    }
   }
 
   void countZeroEmptiesThePage() {

@@ -36,6 +36,21 @@ void SwitchTo(Canvas& canvas, CollageStyle to) {
   }
 }
 
+// Enters `to` as its ribbon control does, with `count` items (Grid: `count` rows of 5).
+void Enter(Canvas& canvas, CollageStyle to, int count) {
+  if (to == CollageStyle::Grid) {
+    canvas.LeaveStyle(canvas.style);
+    canvas.style = CollageStyle::Grid;
+    canvas.gridRows = count;
+    canvas.gridCols = 5;
+    canvas.LayoutGrid(LayoutMode::Build);
+  } else if (to == CollageStyle::Classic) {
+    canvas.EnterClassic(count);
+  } else {
+    canvas.EnterFree(count);
+  }
+}
+
 }  // namespace
 
 // Carrying photos from the style being left into the style being entered.
@@ -60,6 +75,47 @@ class StyleSwitchTest : public QObject {
     QStringList expected = {"p0.png", "p1.png", "p2.png", "p3.png", "p4.png", "p5.png"};
     for (int k = 6; k < 20; ++k) expected.append(QStringLiteral("-"));
     QCOMPARE(PhotoNames(f.canvas->gridPhotos), expected);
+  }
+
+  void enteringAgainWithAnotherCountMakesTheListAgree_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("items");
+    QTest::newRow("grid, fewer rows") << int(CollageStyle::Grid) << 4 << 2 << 10;
+    QTest::newRow("grid, more rows") << int(CollageStyle::Grid) << 4 << 6 << 30;
+    QTest::newRow("classic, fewer") << int(CollageStyle::Classic) << 6 << 3 << 3;
+    QTest::newRow("classic, more") << int(CollageStyle::Classic) << 6 << 9 << 9;
+    QTest::newRow("free, fewer") << int(CollageStyle::Free) << 20 << 7 << 7;
+    QTest::newRow("free, more") << int(CollageStyle::Free) << 5 << 12 << 12;
+  }
+  void enteringAgainWithAnotherCountMakesTheListAgree() {
+    QFETCH(int, style);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, items);
+    CanvasFixture f;
+    Canvas& c = *f.canvas;
+    const auto to = CollageStyle(style);
+    Enter(c, to, first);
+    Enter(c, to == CollageStyle::Grid ? CollageStyle::Free : CollageStyle::Grid, 4);
+    for (int k = 0; k < 3; ++k) {
+      c.CurrentPhotos()[size_t(k)]->SetImage(f.Photo(QStringLiteral("p%1.png").arg(k), 40, 30));
+    }
+    Enter(c, to, second);
+
+    const PhotoList& list = c.CurrentPhotos();
+    QCOMPARE(int(list.size()), items);
+    if (to != CollageStyle::Grid) QCOMPARE(c.photoCount, items);
+    QCOMPARE(PhotoNames(list).mid(0, 4),
+             QStringList({"p0.png", "p1.png", "p2.png", "-"}).mid(0, items));
+    // Every item has a place of its own: none lies on another.
+    for (size_t i = 0; i < list.size(); ++i) {
+      QCOMPARE(list[i]->index, int(i));
+      for (size_t j = 0; j < i && to != CollageStyle::Free; ++j) {
+        QVERIFY(!(list[i]->frame == list[j]->frame));
+      }
+    }
   }
 
   void emptySlotsAreSkipped() {

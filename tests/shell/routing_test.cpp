@@ -74,6 +74,8 @@ class CommandRoutingTest : public QObject {
     f.Type(ID_SPIN_NUM_CLASIC, QStringLiteral("9"));
     f.Fire(ID_BUTTON_CLASSIC);
     QCOMPARE(f.canvas().photoCount, 6);
+    QCOMPARE(f.EditText(ID_SPIN_NUM_CLASIC), QStringLiteral("6"));  // what the page holds
+    f.Type(ID_SPIN_NUM_CLASIC, QStringLiteral("9"));
     f.Fire(ID_SPIN_NUM_CLASIC);
     QCOMPARE(f.canvas().photoCount, 9);
     QCOMPARE(f.frame.StatusText(),

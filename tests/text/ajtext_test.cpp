@@ -33,6 +33,13 @@ struct TextOverlayFixture {
     Send(QEvent::MouseMove, to, Qt::LeftButton);
     Send(QEvent::MouseButtonRelease, to, Qt::NoButton);
   }
+  // A turn about the box centre (140, 120): pressed on the disc, out to the right, then down.
+  void TurnAQuarter() {
+    QVERIFY(Send(QEvent::MouseButtonPress, {144, 120}, Qt::LeftButton));
+    Send(QEvent::MouseMove, {180, 120}, Qt::LeftButton);
+    Send(QEvent::MouseMove, {140, 160}, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, {140, 160}, Qt::NoButton);
+  }
 
   CanvasFixture f;
   CTextPanel* text = nullptr;
@@ -87,6 +94,8 @@ class AjTextTest : public QObject {
   void turnIsStoredOnRelease() {
     TextOverlayFixture t({100, 100, 80, 40});
     QVERIFY(t.Send(QEvent::MouseButtonPress, {144, 120}, Qt::LeftButton));
+    t.Send(QEvent::MouseMove, {180, 120}, Qt::LeftButton);  // far enough: the turn starts here
+    QCOMPARE(t.text->angleDelta, 0.0);
     t.Send(QEvent::MouseMove, {140, 160}, Qt::LeftButton);
     QVERIFY(qAbs(t.text->angleDelta - 90) < 0.01);
     QCOMPARE(t.text->angle, 0.0);
@@ -100,9 +109,9 @@ class AjTextTest : public QObject {
     t.text->angle = 275;
     t.overlay().Attach(t.text);
     // With the handles turned by 275 degrees the centre handle still lies at the centre.
-    t.Drag({144, 120}, {140, 160});
+    t.TurnAQuarter();
     QVERIFY(qAbs(t.text->angle - 365) < 0.01);
-    t.Drag({144, 120}, {140, 160});
+    t.TurnAQuarter();
     QVERIFY(qAbs(t.text->angle - 95) < 0.01);
   }
 

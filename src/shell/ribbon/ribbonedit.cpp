@@ -80,8 +80,20 @@ void RibbonEdit::Commit() {
   Fire();
 }
 
+bool RibbonEdit::HasPendingText() const { return Text() != committed_; }
+
+void RibbonEdit::AcceptPendingText() { committed_ = Text(); }
+
+void RibbonEdit::DropPendingText() { box_->Line()->setText(committed_); }
+
+// Leaving a disabled edit (the focus goes when it is disabled) does not run its command.
 void RibbonEdit::CommitIfChanged() {
-  if (Text() != committed_) Commit();
+  if (!HasPendingText()) return;
+  if (isEnabled()) {
+    Commit();
+  } else {
+    DropPendingText();
+  }
 }
 
 }  // namespace pictavo::ribbon

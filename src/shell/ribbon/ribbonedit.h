@@ -23,6 +23,12 @@ class RibbonEdit : public RibbonLabelled {
   int RangeMax() const { return max_; }
   void SetRange(int min, int max);
   bool HasSpin() const { return spin_; }
+  // Whether the text was typed since the last commit (Enter, a spin step, leaving the edit).
+  bool HasPendingText() const;
+  // Takes the typed text as committed without running the command; the caller runs it.
+  void AcceptPendingText();
+  // Puts the last committed text back.
+  void DropPendingText();
 
   // The text control (for tests and focus handling).
   QAbstractSpinBox* Control() const;
