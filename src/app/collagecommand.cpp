@@ -56,7 +56,7 @@ constexpr OptionEntry kOptions[] = {
     {"text", "string", "Add a text item (repeatable); the next three options change the last one."},
     {"text-at", "X,Y", "Move the last text's box to X,Y in window pixels (default 5,5)."},
     {"font", "name", "Font family of the last text (default Arial)."},
-    {"font-size", "n", "Font size of the last text in window pixels, 1..1000 (default 32)."},
+    {"font-size", "n", "Font size of the last text in page pixels, 1..1000 (default 32)."},
 };
 
 QString Tr(const char* text) { return QCoreApplication::translate("CollageCommand", text); }

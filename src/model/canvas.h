@@ -150,6 +150,11 @@ class Canvas : public QWidget {
   const TextList& CurrentTexts() const { return const_cast<Canvas*>(this)->TextsOf(style); }
   // Selects the topmost text of the current style under the point, or none.
   void HitTestText(int x, int y);
+  // Page pixels per window pixel, the scale texts are set in; 1 before the window has a size.
+  PageScale TextScale() const;
+  // The page's pixel size changed: every caption of every style scales its font with it, as
+  // far as its box allows, so it keeps its place and proportion on the page.
+  void ScaleTextsToPage(QSize oldPage, QSize newPage);
   // Moves and stretches the current style's texts from one layout area to another; an area
   // without width or height leaves them where they are.
   void RescaleTexts(const EdgeRect& oldArea, const EdgeRect& newArea);
@@ -167,6 +172,8 @@ class Canvas : public QWidget {
   void SetTextColor(QRgb color);
   void SetTextBackColor(QRgb color);
   void SetTextShadowColor(QRgb color);
+  // Puts back the look `text` had before a live preview, when it is still the selected text.
+  void RestoreTextLook(const CTextPanel* text, const CTextPanel::Look& look);
   // After a change of the selected text's font, size, style or shadow offset: measure it
   // again, repaint and let the overlay follow the new box.
   void ApplyTextLayoutChange();

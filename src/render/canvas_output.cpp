@@ -96,7 +96,10 @@ void Canvas::RenderItems(QPainter& painter, int originX, int originY, double sca
   }
   // The texts lie over all photos.
   CTextPanel::s_clipRect = textClip;
-  for (const auto& text : CurrentTexts()) text->Draw(painter, originX, originY, scaleX, scaleY);
+  const PageScale textScale = TextScale();
+  for (const auto& text : CurrentTexts()) {
+    text->Draw(painter, originX, originY, scaleX, scaleY, textScale);
+  }
 }
 
 }  // namespace pictavo

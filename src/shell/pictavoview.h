@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -76,6 +77,9 @@ class CPictavoView : public QWidget {
   void UpdateTextCommandStates();
   // The font and size lists' live preview; false when `id` is neither.
   bool OnTextLivePreview(int id, int itemIndex);
+  // How to put back what a live preview of command `id` changes, as it is now; empty when the
+  // command has no preview (shell/pictavoview_preview.cpp).
+  std::function<void()> PreviewUndo(int id);
 
   // The most photos of the Classic and Free styles ("Num:").
   static constexpr int kMaxPhotoCount = 100;
@@ -128,6 +132,11 @@ class CPictavoView : public QWidget {
   QPointer<CThumbList> thumbList_;
   std::unique_ptr<QPrinter> printer_;  // made on first use
   bool commandRunning_ = false;
+
+  // The command whose live preview is showing, and how to put back what it changed when its
+  // list or palette closes without a choice; a command that runs keeps what it set.
+  int previewId_ = 0;
+  std::function<void()> undoPreview_;
 
   Canvas canvas_;
 };

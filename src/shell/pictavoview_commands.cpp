@@ -10,6 +10,7 @@
 #include "shell/ribbon/ribboncheckbox.h"
 #include "shell/ribbon/ribboncolorbutton.h"
 #include "shell/ribbon/ribboncombobox.h"
+#include "shell/ribbon/ribboncommands.h"
 #include "shell/ribbon/ribbonedit.h"
 #include "shell/ribbon/ribbongallerybutton.h"
 #include "shell/ribbon/ribbonpanel.h"
@@ -18,6 +19,8 @@
 
 #include <QFileDialog>
 #include <QScopedValueRollback>
+
+#include <utility>
 
 namespace pictavo {
 namespace {
@@ -215,9 +218,11 @@ void CPictavoView::OnSpacing(int id) {
 void CPictavoView::OnPageSizePreset() {
   RibbonComboBox* combo = FindInRibbon<RibbonComboBox>(ID_COMBO_SIZE);
   if (!combo || combo->SelectedIndex() < 0) return;
+  const QSize oldPage = canvas_.GetPageSize();
   canvas_.pageSizePreset = combo->SelectedIndex();
   canvas_.refitPending = 1;
   FitCanvas();
+  canvas_.ScaleTextsToPage(oldPage, canvas_.GetPageSize());
   WriteSizeEdits();
   UpdateStatus();
 }
@@ -233,11 +238,13 @@ void CPictavoView::OnCustomSize(int id) {
       const int b = ParseLeadingInt(second->Text());
       if (b > 0) {
         second->SetText(QString::number(b));
+        const QSize oldPage = canvas_.GetPageSize();
         canvas_.pageSizePreset = kCustomPreset;
         canvas_.customWidth = id == ID_EDIT_W ? a : b;
         canvas_.customHeight = id == ID_EDIT_W ? b : a;
         canvas_.refitPending = 1;
         FitCanvas();
+        canvas_.ScaleTextsToPage(oldPage, canvas_.GetPageSize());
         if (RibbonComboBox* combo = FindInRibbon<RibbonComboBox>(ID_COMBO_SIZE)) {
           combo->SelectItem(kCustomPreset);
         }
@@ -310,7 +317,19 @@ void CPictavoView::ApplyColor(int id, QRgb color) {
 }
 
 void CPictavoView::OnLivePreview(int id, int itemIndex) {
-  if (itemIndex < 0 || OnTextLivePreview(id, itemIndex)) return;
+  // The preview stays while the pointer is off the items, and ends with the list: a list
+  // closed without a choice puts back the value from before the preview.
+  if (itemIndex == kListClosed) {
+    if (id == previewId_ && undoPreview_) std::exchange(undoPreview_, nullptr)();
+    previewId_ = 0;
+    return;
+  }
+  if (itemIndex < 0) return;
+  if (id != previewId_) {
+    previewId_ = id;
+    undoPreview_ = PreviewUndo(id);
+  }
+  if (OnTextLivePreview(id, itemIndex)) return;
   if (RibbonColorButton* button = FindInRibbon<RibbonColorButton>(id)) {
     ApplyColor(id, 0xFF000000u | (button->HighlightedColor() & 0x00FFFFFFu));
   }
@@ -338,6 +357,9 @@ void CPictavoView::OnCommand(int id) {
   // command disables it) is dropped: the running command has already taken the edits' values.
   if (commandRunning_) return;
   const QScopedValueRollback running(commandRunning_, true);
+  // A chosen command ends any hover preview: closing its list later restores nothing.
+  previewId_ = 0;
+  undoPreview_ = nullptr;
   CommitPendingEdits();
   if (!RunCommand(id)) return;
   ShowCountsInRibbon();

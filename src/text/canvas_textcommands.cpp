@@ -29,7 +29,7 @@ CTextPanel* Canvas::AppendText(const QString& typed) {
   if (style == CollageStyle::None) return nullptr;
   auto text = std::make_unique<CTextPanel>();
   text->text = CleanText(typed);
-  text->UpdateSize();
+  text->UpdateSize(TextScale());
   CTextPanel* added = text.get();
   CurrentTexts().push_back(std::move(text));
   Repaint();
@@ -42,7 +42,7 @@ bool Canvas::EditSelectedText() {
   dialog.text = selectedText->text;
   if (dialog.exec() != QDialog::Accepted || !selectedText) return false;
   selectedText->text = CleanText(dialog.text);
-  selectedText->UpdateSize();
+  selectedText->UpdateSize(TextScale());
   ShowTextOverlay();
   Repaint();
   return true;
@@ -91,9 +91,16 @@ void Canvas::SetTextShadowColor(QRgb color) {
   Repaint();
 }
 
+void Canvas::RestoreTextLook(const CTextPanel* text, const CTextPanel::Look& look) {
+  if (!selectedText || selectedText != text) return;
+  selectedText->SetLook(look);
+  Repaint();
+  ShowTextOverlay();
+}
+
 void Canvas::ApplyTextLayoutChange() {
   if (!selectedText) return;
-  selectedText->UpdateSize();
+  selectedText->UpdateSize(TextScale());
   Repaint();
   ShowTextOverlay();
 }

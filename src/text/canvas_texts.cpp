@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace pictavo {
 
 TextList& Canvas::TextsOf(CollageStyle of) {
@@ -21,7 +24,15 @@ TextList& Canvas::TextsOf(CollageStyle of) {
 void Canvas::DrawTexts(QPainter& painter) {
   if (style == CollageStyle::None) return;
   CTextPanel::s_clipRect = QRect(0, 0, 5000, 5000);
-  for (const auto& text : CurrentTexts()) text->Draw(painter, 0, 0, 1.0, 1.0);
+  const PageScale scale = TextScale();
+  for (const auto& text : CurrentTexts()) text->Draw(painter, 0, 0, 1.0, 1.0, scale);
+}
+
+PageScale Canvas::TextScale() const {
+  const QSize page = GetPageSize();
+  if (page.isEmpty() || width() <= 0 || height() <= 0) return {};
+  return {static_cast<double>(page.width()) / width(),
+          static_cast<double>(page.height()) / height()};
 }
 
 void Canvas::HitTestText(int x, int y) {
@@ -34,6 +45,22 @@ void Canvas::HitTestText(int x, int y) {
       return;
     }
   }
+}
+
+void Canvas::ScaleTextsToPage(QSize oldPage, QSize newPage) {
+  if (oldPage.isEmpty() || newPage.isEmpty() || oldPage == newPage) return;
+  // The boxes follow the page's width and height apart; the smaller change keeps every line
+  // inside its box when the page's shape changes too.
+  const double factor =
+      std::min(static_cast<double>(newPage.width()) / oldPage.width(),
+               static_cast<double>(newPage.height()) / oldPage.height());
+  for (TextList* texts : {&gridTexts, &classicTexts, &freeTexts}) {
+    for (const auto& text : *texts) {
+      text->fontSize = static_cast<int>(std::clamp<long>(std::lround(text->fontSize * factor),
+                                                         kSmallestFontSize, kLargestFontSize));
+    }
+  }
+  Repaint();
 }
 
 void Canvas::RescaleTexts(const EdgeRect& oldArea, const EdgeRect& newArea) {

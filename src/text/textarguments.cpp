@@ -10,7 +10,7 @@ void AddTextArguments(Canvas& canvas, const std::vector<TextArgument>& texts) {
     if (!text) return;
     if (!argument.font.isEmpty()) text->fontName = argument.font;
     if (argument.fontSize) text->fontSize = *argument.fontSize;
-    text->UpdateSize();
+    text->UpdateSize(canvas.TextScale());
     if (argument.at) {
       text->box.x = static_cast<float>(argument.at->x());
       text->box.y = static_cast<float>(argument.at->y());

@@ -1,8 +1,8 @@
 #include "text/textpanel.h"
 
 #include "render/quality.h"
+#include "text/captionlayout.h"
 #include "text/fallbackfont.h"
-#include "text/textoutline.h"
 
 #include <QPolygonF>
 
@@ -25,15 +25,28 @@ QFont CTextPanel::Font() const {
   return font;
 }
 
+CTextPanel::Look CTextPanel::GetLook() const {
+  return {fontName, fontSize, textColor, backColor, textShadowColor, box};
+}
+
+void CTextPanel::SetLook(const Look& look) {
+  fontName = look.fontName;
+  fontSize = look.fontSize;
+  textColor = look.textColor;
+  backColor = look.backColor;
+  textShadowColor = look.textShadowColor;
+  box = look.box;
+}
+
 int CTextPanel::StyleBits() const {
   return (bold ? 1 : 0) | (italic ? 2 : 0) | (underline ? 4 : 0) | (strikeout ? 8 : 0);
 }
 
-void CTextPanel::UpdateSize() {
+void CTextPanel::UpdateSize(PageScale scale) {
   if (text.isEmpty()) return;
-  const QRectF bounds = TextOutline(text, Font(), 0, 0).boundingRect();
-  box.width = static_cast<float>(bounds.width() + 15.0 + shadowDx);
-  box.height = static_cast<float>(bounds.height() + 15.0 + shadowDy);
+  const QSizeF size = CaptionBoxSize(text, Font(), QPoint(shadowDx, shadowDy));
+  box.width = static_cast<float>(size.width() / scale.x);
+  box.height = static_cast<float>(size.height() / scale.y);
 }
 
 EdgeRect CTextPanel::GetBounds() const {

@@ -116,7 +116,7 @@ class TextGestureTest : public QObject {
     Canvas& canvas = frame.View().GetCanvas();
     CTextPanel& text = TextAt(canvas, 20, 20);
     text.fontSize = 48;
-    text.UpdateSize();
+    text.UpdateSize(canvas.TextScale());
     Press(&canvas, Middle(text));
     auto* sizes = frame.Ribbon().Find<ribbon::RibbonComboBox>(ID_TEXT_SIZE);
     QCOMPARE(sizes->Control()->currentText(), QStringLiteral("48"));

@@ -1,3 +1,4 @@
+#include "model/pagesize.h"
 #include "render/printpage.h"
 #include "support/canvasfixture.h"
 #include "support/fixtures.h"
@@ -153,6 +154,8 @@ class PrintPageTest : public QObject {
 
   void textsArePrintedOverThePhotos() {
     CanvasFixture f(200, 200);
+    f.canvas->pageSizePreset = kCustomPreset;
+    f.canvas->customWidth = f.canvas->customHeight = 200;
     f.canvas->gridRows = f.canvas->gridCols = 1;
     f.canvas->LayoutGrid(LayoutMode::CountChanged);
     f.canvas->gridPhotos[0]->SetImage(
@@ -161,7 +164,7 @@ class PrintPageTest : public QObject {
     caption->text = QStringLiteral("HHHH");
     caption->fontSize = 40;
     caption->textColor = kBlue;
-    caption->UpdateSize();
+    caption->UpdateSize(f.canvas->TextScale());
     caption->box.x = caption->box.y = 50;
     f.canvas->CurrentTexts().push_back(std::move(caption));
     const QImage sheet = PrintOnSheet(*f.canvas, QSize(400, 400), QRect(0, 0, 400, 400));

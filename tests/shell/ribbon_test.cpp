@@ -19,6 +19,7 @@
 #include "shell/ribbon/ribboncheckbox.h"
 #include "shell/ribbon/ribboncolorbutton.h"
 #include "shell/ribbon/ribboncombobox.h"
+#include "shell/ribbon/ribboncommands.h"
 #include "shell/ribbon/ribbonedit.h"
 #include "shell/ribbon/ribbonfontcombobox.h"
 #include "shell/ribbon/ribbongallerybutton.h"
@@ -351,7 +352,7 @@ class RibbonTest : public QObject {
     QTRY_VERIFY(!highlighted.isEmpty());
     QCOMPARE(highlighted.last(), (QList<QVariant>{int(kSize), 2}));
     box->hidePopup();
-    QTRY_COMPARE(highlighted.last(), (QList<QVariant>{int(kSize), -1}));
+    QTRY_COMPARE(highlighted.last(), (QList<QVariant>{int(kSize), kListClosed}));
     QVERIFY(r.fired.isEmpty());
   }
 

@@ -1,6 +1,7 @@
 #include "model/pagesize.h"
 #include "support/canvasfixture.h"
 #include "support/testregistry.h"
+#include "textink.h"
 #include "text/ajtext.h"
 #include "text/textedit.h"
 
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 using namespace pictavo;
+using textink::InkBands;
+using textink::InkRect;
 using testsupport::CanvasFixture;
 
 Q_DECLARE_METATYPE(CollageStyle)
@@ -31,6 +34,37 @@ void AnswerEditText(const QString& typed, bool ok, QString* shown = nullptr) {
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
     buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
   });
+}
+
+
+
+constexpr QRgb kMagenta = 0xFFFF00FF;
+
+bool IsMagenta(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) > 200; }
+
+// The magenta pixels alone, black on white: the photos' gradients hold none.
+QImage Magenta(const QImage& image) {
+  QImage only(image.size(), QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      only.setPixel(x, y, IsMagenta(image.pixel(x, y)) ? 0xFF000000 : 0xFFFFFFFF);
+    }
+  }
+  return only;
+}
+
+// A Free page of 1200 x 600 pixels without photos, and on it a caption of two lines at 96
+// page pixels, measured in the canvas's window.
+CTextPanel* TwoLineCaptionOnAFreePage(Canvas& canvas) {
+  canvas.pageSizePreset = kCustomPreset;
+  canvas.customWidth = 1200;
+  canvas.customHeight = 600;
+  testsupport::EnterFree(canvas, 0);
+  CTextPanel* text = canvas.AppendText(QStringLiteral("Hello Ab\nfly high"));
+  text->box.x = text->box.y = 50;
+  canvas.selectedText = text;
+  canvas.SetTextSize(96);
+  return text;
 }
 
 QStringList TextsOf(const TextList& texts) {
@@ -276,6 +310,80 @@ class CanvasTextsTest : public QObject {
     f.canvas->resize(800, 600);
     CanvasFixture::ProcessEvents();
     QCOMPARE(text->box, (FloatRect{200, 100, 160, 40}));
+  }
+
+  // A caption is part of the page: the export keeps its line breaks, place and size whatever
+  // the window size was when it was measured or exported.
+  void exportKeepsTheCaptionWhateverTheWindowSize() {
+    CanvasFixture f(600, 300);
+    TwoLineCaptionOnAFreePage(*f.canvas);
+    const QImage measured = f.canvas->RenderPage();
+    const QRect ink = InkRect(measured);
+    QCOMPARE(InkBands(measured), 2);
+    // 96 page pixels: the capital H is about 0.7 of that high on the page.
+    QVERIFY(ink.height() > 96 * 2 - 20);
+    for (const QSize window : {QSize(300, 150), QSize(900, 450), QSize(600, 300)}) {
+      f.canvas->resize(window);
+      CanvasFixture::ProcessEvents();
+      QCOMPARE(f.canvas->TextScale().x, 1200.0 / window.width());
+      const QImage page = f.canvas->RenderPage();
+      QCOMPARE(InkBands(page), 2);
+      const QRect now = InkRect(page);
+      QVERIFY2((now.topLeft() - ink.topLeft()).manhattanLength() <= 2 &&
+                   qAbs(now.width() - ink.width()) <= 2 && qAbs(now.height() - ink.height()) <= 2,
+               qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    }
+  }
+
+  // A smaller page scales the caption's font with it: it keeps its lines and its share of
+  // the page, and the size the ribbon shows is that of the new page.
+  void captionFollowsAPageSizeChange() {
+    CanvasFixture f(600, 300);
+    CTextPanel* text = TwoLineCaptionOnAFreePage(*f.canvas);
+    const QRect before = InkRect(f.canvas->RenderPage());
+    const QSize oldPage = f.canvas->GetPageSize();
+    f.canvas->customWidth = 600;
+    f.canvas->customHeight = 300;
+    f.canvas->ScaleTextsToPage(oldPage, f.canvas->GetPageSize());
+    QCOMPARE(text->fontSize, 48);
+    const QImage page = f.canvas->RenderPage();
+    QCOMPARE(InkBands(page), 2);
+    const QRect after = InkRect(page);
+    QVERIFY(qAbs(after.width() * 2 - before.width()) <= 6);
+    QVERIFY(qAbs(after.height() * 2 - before.height()) <= 6);
+  }
+
+  // On a Free page full of photos, a caption stays whole and on top when the window shrinks:
+  // it shrinks with the page instead of wrapping into lines its box cuts off.
+  void shrinkingTheWindowKeepsAFreeCaptionWholeOverThePhotos() {
+    CanvasFixture f(600, 400);
+    f.canvas->pageSizePreset = kCustomPreset;
+    f.canvas->customWidth = 1200;
+    f.canvas->customHeight = 800;
+    testsupport::EnterFree(*f.canvas, 8);
+    for (size_t i = 0; i < f.canvas->freePhotos.size(); ++i) {
+      f.canvas->freePhotos[i]->SetImage(f.Photo(QStringLiteral("p%1.png").arg(i), 300, 200));
+    }
+    CTextPanel* text = f.canvas->AppendText(QStringLiteral("Hello caption\nsecond line"));
+    text->box.x = 150;
+    text->box.y = 150;
+    text->textColor = kMagenta;
+    f.canvas->selectedText = text;
+    f.canvas->SetTextSize(64);
+    CanvasFixture::ProcessEvents();
+    const QImage before = f.Screen();
+    f.canvas->resize(300, 200);
+    CanvasFixture::ProcessEvents();
+    const QImage after = f.Screen();
+    // Both lines, at half the size, in the same place on the page.
+    QCOMPARE(InkBands(Magenta(after)), 2);
+    const QRect was = InkRect(Magenta(before));
+    const QRect is = InkRect(Magenta(after));
+    QVERIFY2(qAbs(is.width() * 2 - was.width()) <= 6 && qAbs(is.height() * 2 - was.height()) <= 6 &&
+                 (is.topLeft() * 2 - was.topLeft()).manhattanLength() <= 6,
+             qPrintable(QStringLiteral("%1x%2 at %3,%4 was %5x%6 at %7,%8")
+                            .arg(is.width()).arg(is.height()).arg(is.x()).arg(is.y())
+                            .arg(was.width()).arg(was.height()).arg(was.x()).arg(was.y())));
   }
 
   void exportDrawsTheTextsOverThePhotosAtPageScale() {

@@ -5,12 +5,16 @@
 #include "shell/ribbon/ribbonbutton.h"
 #include "shell/ribbon/ribboncolorbutton.h"
 #include "shell/ribbon/ribboncombobox.h"
+#include "shell/ribbon/ribboncommands.h"
+#include "shell/ribbon/ribbonitemgrid.h"
 #include "shell/ribbon/ribbonfontcombobox.h"
 #include "shell/ribbon/ribbonslider.h"
 #include "support/testregistry.h"
 #include "text/ajtext.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -145,16 +149,81 @@ class TextCommandsTest : public QObject {
     QCOMPARE(e.text->fontName, QStringLiteral("Liberation Serif"));
   }
 
+  // The lists preview the entry under the pointer, also while the pointer is off the entries;
+  // a list that closes without a choice puts back the value from before the preview, a box
+  // resized by hand too.
   void listsPreviewWhileThePointerRests() {
     Editor e;
+    e.text->box.width += 40;
+    const FloatRect resized = e.text->box;
     auto* sizes = e.bar->Find<RibbonComboBox>(ID_TEXT_SIZE);
     Q_EMIT e.bar->ListItemHighlighted(ID_TEXT_SIZE, sizes->Count() - 1);
     QCOMPARE(e.text->fontSize, 96);
+    Q_EMIT e.bar->ListItemHighlighted(ID_TEXT_SIZE, 0);
+    QCOMPARE(e.text->fontSize, sizes->ItemText(0).toInt());
     Q_EMIT e.bar->ListItemHighlighted(ID_TEXT_SIZE, -1);
-    QCOMPARE(e.text->fontSize, 96);
+    QCOMPARE(e.text->fontSize, sizes->ItemText(0).toInt());
+    Q_EMIT e.bar->ListItemHighlighted(ID_TEXT_SIZE, kListClosed);
+    QCOMPARE(e.text->fontSize, 32);
+    QCOMPARE(e.text->box, resized);
+    QCOMPARE(e.canvas().textOverlay->frameRect.right, int(resized.x + resized.width));
+
     auto* fonts = e.bar->Find<RibbonFontComboBox>(ID_COMBO_FONT);
     Q_EMIT e.bar->ListItemHighlighted(ID_COMBO_FONT, 0);
     QCOMPARE(e.text->fontName, fonts->ItemText(0));
+    Q_EMIT e.bar->ListItemHighlighted(ID_COMBO_FONT, kListClosed);
+    QCOMPARE(e.text->fontName, QStringLiteral("Arial"));
+    QCOMPARE(e.text->box, resized);
+  }
+
+  void aChoiceAfterAPreviewStays() {
+    Editor e;
+    auto* sizes = e.bar->Find<RibbonComboBox>(ID_TEXT_SIZE);
+    Q_EMIT e.bar->ListItemHighlighted(ID_TEXT_SIZE, sizes->Count() - 1);
+    sizes->SelectByText(QStringLiteral("72"));
+    e.Fire(ID_TEXT_SIZE);
+    Q_EMIT e.bar->ListItemHighlighted(ID_TEXT_SIZE, kListClosed);  // closes after the choice
+    QCOMPARE(e.text->fontSize, 72);
+  }
+
+  // A palette closed with Escape puts back the colour from before its preview; a swatch
+  // clicked after a preview is kept.
+  void palettesPutBackTheColourWhenClosedWithoutAChoice_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("text colour, Escape") << int(ID_TEXT_COLOR) << false;
+    QTest::newRow("text colour, chosen") << int(ID_TEXT_COLOR) << true;
+    QTest::newRow("page colour, Escape") << int(ID_BYN_BK_COLOR) << false;
+    QTest::newRow("page colour, chosen") << int(ID_BYN_BK_COLOR) << true;
+  }
+  void palettesPutBackTheColourWhenClosedWithoutAChoice() {
+    QFETCH(int, id);
+    QFETCH(bool, choose);
+    Editor e;
+    const auto colour = [&] {
+      return id == ID_TEXT_COLOR ? e.text->textColor : e.canvas().backgroundColor;
+    };
+    const QRgb before = colour();
+    auto* button = e.bar->Find<RibbonColorButton>(id);
+    button->ShowPopup();
+    auto* grid = button->Popup()->findChild<RibbonItemGrid*>();
+    QVERIFY(grid);
+    // A swatch that differs from the colour before.
+    int swatch = 0;
+    while ((grid->ItemAt(swatch).color.rgb() & 0xFFFFFF) == (before & 0xFFFFFF)) ++swatch;
+    const QPoint over = grid->CellRect(swatch).center();
+    QMouseEvent move(QEvent::MouseMove, over, grid->mapToGlobal(over), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &move);
+    const QRgb previewed = 0xFF000000u | grid->ItemAt(swatch).color.rgb();
+    QCOMPARE(colour(), previewed);
+    if (choose) {
+      QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, over);
+    } else {
+      QTest::keyClick(button->Popup(), Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!button->Popup());
+    QCOMPARE(colour(), choose ? previewed : before);
   }
 
   void coloursBecomeOpaque_data() {
@@ -185,7 +254,8 @@ class TextCommandsTest : public QObject {
     e.bar->Find<RibbonSlider>(ID_SLIDER_TY)->SetPosition(6);
     e.Fire(ID_SLIDER_TY);
     QCOMPARE(e.text->shadowDy, 6);
-    QCOMPARE(e.text->box.height, height + 5);
+    // The offset is in page pixels, as the font size is.
+    QVERIFY(qAbs(e.text->box.height - (height + 5 / e.canvas().TextScale().y)) < 0.01);
   }
 
   void switchesEnableTheirControls() {

@@ -1,5 +1,5 @@
 #include "support/testregistry.h"
-#include "text/textoutline.h"
+#include "textink.h"
 #include "text/textpanel.h"
 
 #include <QFontInfo>
@@ -7,7 +7,12 @@
 #include <QPainterPath>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace pictavo;
+using textink::InkBands;
+using textink::InkRect;
+using textink::UnbrokenBands;
 
 namespace {
 
@@ -32,7 +37,7 @@ QImage Drawn(const CTextPanel& text, QSize size, int tx = 0, int ty = 0, double 
              double sy = 1) {
   QImage image = WhiteImage(size.width(), size.height());
   QPainter painter(&image);
-  text.Draw(painter, tx, ty, sx, sy);
+  text.Draw(painter, tx, ty, sx, sy, PageScale{});
   return image;
 }
 
@@ -63,6 +68,9 @@ QPair<int, int> InkColumns(const QImage& image, int top, int bottom) {
   return {left, right};
 }
 
+
+
+
 }  // namespace
 
 // The text item: its size, bounds, hit area and drawing at any scale.
@@ -88,7 +96,7 @@ class TextPanelTest : public QObject {
   void helloIsMeasuredWithRoomForItsShadow() {
     CTextPanel text;
     text.text = QStringLiteral("Hello");
-    text.UpdateSize();
+    text.UpdateSize({});
     QFont arial(QStringLiteral("Liberation Sans"));
     arial.setPixelSize(32);
     QPainterPath outline;
@@ -100,48 +108,130 @@ class TextPanelTest : public QObject {
     QVERIFY(qAbs(text.box.height - (bounds.height() + 16)) < 0.5);
   }
 
-  // The box measured for a text holds it on the lines it was typed on, at any size and style.
-  void measuredBoxNeverWrapsItsText_data() {
+  // The box measured for a text shows it whole on the lines it was typed on: every word, the
+  // foot of every letter, at any size, font, style and alignment.
+  void measuredBoxShowsTheTextWhole_data() {
+    QTest::addColumn<QString>("family");
     QTest::addColumn<int>("size");
-    QTest::addColumn<int>("bold");
-    QTest::addColumn<int>("italic");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("styles");  // bold 1, italic 2, underline 4, strike-out 8
     QTest::addColumn<int>("alignment");
-    for (const int size : {8, 32, 48, 96, 200}) {
-      QTest::addRow("%d px", size) << size << 0 << 0 << 0;
-      QTest::addRow("%d px bold italic, right", size) << size << 1 << 1 << 2;
+    const QString single = QStringLiteral("Hello Ab");
+    const QString lines = QStringLiteral("Hello jolly\nAb fly\nWj");
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "DejaVu Sans"}) {
+      for (const int size : {32, 96, 130, 200, 400}) {
+        QTest::addRow("%s %d one line", family, size)
+            << QString::fromLatin1(family) << size << single << 0 << 0;
+        QTest::addRow("%s %d three lines, bold italic underlined, right", family, size)
+            << QString::fromLatin1(family) << size << lines << (1 | 2 | 4) << 2;
+        QTest::addRow("%s %d one line, italic struck out, centred", family, size)
+            << QString::fromLatin1(family) << size << single << (2 | 8) << 1;
+      }
     }
   }
-  void measuredBoxNeverWrapsItsText() {
+  void measuredBoxShowsTheTextWhole() {
+    QFETCH(QString, family);
     QFETCH(int, size);
-    QFETCH(int, bold);
-    QFETCH(int, italic);
+    QFETCH(QString, typed);
+    QFETCH(int, styles);
     QFETCH(int, alignment);
+    SwitchesGuard guard;
+    CTextPanel::s_shadowOn = 0;
     CTextPanel text;
-    text.text = QStringLiteral("Hello Pictavo world\nWW ii");
+    text.text = typed;
+    text.fontName = family;
     text.fontSize = size;
-    text.bold = bold;
-    text.italic = italic;
-    text.UpdateSize();
-    const QRectF typed = TextOutline(text.text, text.Font(), 0, 0).boundingRect();
-    const QRectF drawn = TextOutline(text.text, text.Font(), text.box.width, alignment).boundingRect();
-    QCOMPARE(drawn.height(), typed.height());
-    QVERIFY(drawn.left() >= 0);
-    QVERIFY(drawn.right() <= text.box.width);
+    text.bold = styles & 1;
+    text.italic = (styles & 2) >> 1;
+    text.underline = (styles & 4) >> 2;
+    text.strikeout = (styles & 8) >> 3;
+    text.alignment = alignment;
+    text.box.x = text.box.y = 0;
+    text.UpdateSize({});
+    QCOMPARE(QFontInfo(text.Font()).family(), family);
+    const QImage image = Drawn(text, QSize(int(text.box.width), int(text.box.height)));
+    const QRect ink = InkRect(image);
+    // Nothing reaches the box's edge, where the glyphs would be cut ...
+    QVERIFY2(ink.left() >= 2 && ink.top() >= 2 && ink.right() < image.width() - 2 &&
+                 ink.bottom() < image.height() - 2,
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4 in %5x%6")
+                            .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                            .arg(image.width()).arg(image.height())));
+    // ... all the ink the box was measured for is there, so nothing wrapped out of it ...
+    QVERIFY(qAbs(ink.width() - (text.box.width - 16)) <= 3);
+    QVERIFY(qAbs(ink.height() - (text.box.height - 16)) <= 3);
+    // ... on the lines it was typed on.
+    QCOMPARE(InkBands(image), int(typed.count(QLatin1Char('\n'))) + 1);
+  }
+
+  // The bars cross the stems of the H's without punching holes, in the text and its shadow.
+  void underlineAndStrikeOutLeaveNoHoles_data() {
+    QTest::addColumn<bool>("shadowOnly");
+    QTest::newRow("text") << false;
+    QTest::newRow("shadow") << true;
+  }
+  void underlineAndStrikeOutLeaveNoHoles() {
+    QFETCH(bool, shadowOnly);
+    SwitchesGuard guard;
+    CTextPanel::s_shadowOn = shadowOnly ? 1 : 0;
+    CTextPanel text;
+    text.text = QStringLiteral("HHHH");
+    text.fontSize = 100;
+    text.underline = text.strikeout = 1;
+    text.shadowDx = text.shadowDy = 3;
+    text.textShadowColor = 0xFF000000;
+    text.textColor = shadowOnly ? 0x00000000 : 0xFF000000;  // a transparent text leaves its shadow
+    text.box.x = text.box.y = 0;
+    text.UpdateSize({});
+    QCOMPARE(UnbrokenBands(Drawn(text, QSize(int(text.box.width), int(text.box.height)))), 2);
+  }
+
+  // The shadow lies its offset / 0.65 away from the text, whole, also where that is beyond the
+  // box the text is cut at.
+  void shadowIsDrawnWholeBeyondTheBox() {
+    SwitchesGuard guard;
+    CTextPanel text;
+    text.text = QStringLiteral("IIII");
+    text.fontSize = 40;
+    text.textColor = 0xFF0000FF;
+    text.textShadowColor = 0xFFFF0000;
+    text.box = {20, 20, 0, 0};
+    text.shadowDx = text.shadowDy = 0;
+    text.UpdateSize({});
+    text.shadowDx = text.shadowDy = 10;  // the box is not measured again: it keeps no room
+    const QImage image = Drawn(text, QSize(250, 150));
+    const QRect box(20, 20, int(text.box.width), int(text.box.height));
+    int redBeyond = 0;
+    int lowestRed = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        if (qRed(p) > 150 && qGreen(p) < 120 && qBlue(p) < 120) {
+          if (!box.contains(x, y)) ++redBeyond;
+          lowestRed = std::max(lowestRed, y);
+        }
+      }
+    }
+    QVERIFY(redBeyond > 50);
+    // The foot of the I's shadow lies about 15 pixels below the foot of the I.
+    CTextPanel::s_shadowOn = 0;
+    const int foot = InkRect(Drawn(text, QSize(250, 150))).bottom();
+    QVERIFY2(qAbs(lowestRed - (foot + 15)) <= 3, qPrintable(QString::number(lowestRed - foot)));
   }
 
   void emptyTextKeepsItsBox() {
     CTextPanel text;
-    text.UpdateSize();
+    text.UpdateSize({});
     QCOMPARE(text.box, (FloatRect{5, 5, 10, 10}));
   }
 
   void secondLineAddsALineAndNotWidth() {
     CTextPanel one;
     one.text = QStringLiteral("Wide first line");
-    one.UpdateSize();
+    one.UpdateSize({});
     CTextPanel two;
     two.text = QStringLiteral("Wide first line\nshort");
-    two.UpdateSize();
+    two.UpdateSize({});
     QVERIFY(qAbs(two.box.width - one.box.width) < 1);
     const qreal lineSpacing = QFontMetricsF(two.Font()).lineSpacing();
     QVERIFY(two.box.height > one.box.height + lineSpacing * 0.7);
@@ -158,12 +248,12 @@ class TextPanelTest : public QObject {
     QFETCH(int, underline);
     CTextPanel plain;
     plain.text = QStringLiteral("Hello");
-    plain.UpdateSize();
+    plain.UpdateSize({});
     CTextPanel styled;
     styled.text = plain.text;
     styled.bold = bold;
     styled.underline = underline;
-    styled.UpdateSize();
+    styled.UpdateSize({});
     QCOMPARE(styled.StyleBits(), bold | underline * 4);
     if (bold) QVERIFY(styled.box.width > plain.box.width + 1);
     if (underline) QVERIFY(styled.box.height > plain.box.height);
@@ -173,11 +263,11 @@ class TextPanelTest : public QObject {
     CTextPanel missing;
     missing.fontName = QStringLiteral("No Such Font Family 4711");
     missing.text = QStringLiteral("Hello Ag");
-    missing.UpdateSize();
+    missing.UpdateSize({});
     CTextPanel liberation;
     liberation.fontName = QStringLiteral("Liberation Sans");
     liberation.text = missing.text;
-    liberation.UpdateSize();
+    liberation.UpdateSize({});
     QCOMPARE(QFontInfo(missing.Font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(missing.box.width, liberation.box.width);
     const QImage page = Drawn(missing, QSize(200, 80));
@@ -260,7 +350,7 @@ class TextPanelTest : public QObject {
     text.shadowDy = dy;
     text.textShadowColor = 0xFFFF0000;
     text.textColor = 0xFF0000FF;
-    text.UpdateSize();
+    text.UpdateSize({});
     QCOMPARE(RedPixels(Drawn(text, QSize(200, 80))) > 20, shadow);
   }
 

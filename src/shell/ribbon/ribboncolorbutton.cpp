@@ -1,11 +1,13 @@
 #include "shell/ribbon/ribboncolorbutton.h"
 
 #include <QColorDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "shell/ribbon/ribboncommands.h"
 #include "shell/ribbon/ribbonitemgrid.h"
 #include "shell/ribbon/ribbonlook.h"
 #include "shell/ribbon/ribbonpopup.h"
@@ -80,6 +82,7 @@ void RibbonColorButton::PaintIcon(QPainter& painter, const QRect& rect) {
 
 void RibbonColorButton::ShowPopup() {
   QFrame* popup = NewPopup(this, popup_);
+  popup->installEventFilter(this);
   QVBoxLayout* layout = PopupLayout(popup);
 
   if (hasAutomatic_) {
@@ -119,6 +122,13 @@ void RibbonColorButton::ShowPopup() {
     layout->addWidget(other);
   }
   ShowPopupBelow(popup, this);
+}
+
+bool RibbonColorButton::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == popup_ && event->type() == QEvent::Hide) {
+    Q_EMIT ListItemHighlighted(CommandId(), kListClosed);
+  }
+  return RibbonButton::eventFilter(watched, event);
 }
 
 void RibbonColorButton::Choose(int color) {

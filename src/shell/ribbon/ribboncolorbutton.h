@@ -15,7 +15,7 @@ class RibbonItemGrid;
 // A button that opens a colour palette: an automatic entry on top, groups of swatches (each a
 // grid with an optional title) and "More Colors..." at the bottom, which opens the colour
 // dialog. Choosing a colour fires the command; moving over a swatch reports it as highlighted
-// (live preview).
+// (live preview), and closing the palette reports that too.
 class RibbonColorButton : public RibbonButton {
   Q_OBJECT
 
@@ -50,10 +50,12 @@ class RibbonColorButton : public RibbonButton {
   QFrame* Popup() const { return popup_; }
 
  Q_SIGNALS:
-  // index counts the swatches of all groups in order; -1 when the pointer leaves them.
+  // index counts the swatches of all groups in order; -1 when the pointer leaves them and
+  // kListClosed when the palette closes.
   void ListItemHighlighted(int commandId, int index);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void Activate() override { ShowPopup(); }
   bool HasIcon() const override { return true; }
   bool HasDropArrow() const override { return true; }

@@ -1,5 +1,7 @@
 #include "shell/ribbon/ribboncombobox.h"
 
+#include "shell/ribbon/ribboncommands.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -60,9 +62,12 @@ bool RibbonComboBox::eventFilter(QObject* watched, QEvent* event) {
     Commit();
     return true;
   }
-  const bool listLeft = watched == combo_->view()->viewport() && event->type() == QEvent::Leave;
-  const bool listClosed = watched == combo_->view()->window() && event->type() == QEvent::Hide;
-  if (listLeft || listClosed) Q_EMIT ListItemHighlighted(CommandId(), -1);
+  if (watched == combo_->view()->viewport() && event->type() == QEvent::Leave) {
+    Q_EMIT ListItemHighlighted(CommandId(), -1);
+  }
+  if (watched == combo_->view()->window() && event->type() == QEvent::Hide) {
+    Q_EMIT ListItemHighlighted(CommandId(), kListClosed);
+  }
   return false;
 }
 

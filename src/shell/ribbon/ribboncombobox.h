@@ -8,9 +8,9 @@ namespace pictavo::ribbon {
 
 // A ribbon combo box, with or without an edit box. Choosing an item fires the command; in an
 // edit box, so does Enter and leaving it with a changed text. Moving over the items of the open
-// list reports them as highlighted (live preview), -1 when the pointer leaves or the list closes.
-// The open list is as wide as its longest item however narrow the box; an edit box shows the
-// start of a chosen or committed text.
+// list reports them as highlighted (live preview), -1 when the pointer leaves and kListClosed
+// when the list closes. The open list is as wide as its longest item however narrow the box;
+// an edit box shows the start of a chosen or committed text.
 class RibbonComboBox : public RibbonLabelled {
   Q_OBJECT
 

@@ -7,6 +7,10 @@ class QMenu;
 
 namespace pictavo::ribbon {
 
+// The item index a list or palette reports as highlighted when it closes: its live preview
+// ends. (-1 means only that the pointer is on no item.)
+inline constexpr int kListClosed = -2;
+
 // The command id a ribbon element or menu action carries.
 inline constexpr char kCommandIdProperty[] = "ribbonCommandId";
 
