@@ -86,10 +86,13 @@ int main(int argc, char** argv) {
 
   app.InitInstance();
   pictavo::CMainFrame frame;
+  // The window lays itself out first, so that the page is made at the size it is shown at.
+  frame.show();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
   pictavo::ApplyCollageOptions(frame, *command);
   if (parser.isSet(screenshotOption)) {
     return pictavo::SaveWindowScreenshot(frame, parser.value(screenshotOption)) ? 0 : 1;
   }
-  frame.show();
   return QApplication::exec();
 }
