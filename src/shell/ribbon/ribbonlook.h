@@ -29,7 +29,7 @@ QColor CaptionText(const QPalette& palette);
 qreal ContrastRatio(const QColor& a, const QColor& b);
 // The least contrast a mark (tick, chosen-cell ring, frame of a checked element) keeps against
 // what it is drawn on.
-inline constexpr qreal kMarkContrast = 3.0;
+inline constexpr qreal kMarkContrast = 4.5;
 // The colour of marks drawn on `background`: the highlight colour where it stands out enough,
 // else the highlight moved towards the text colour until it does (a pale highlight on white).
 QColor MarkColor(const QPalette& palette, const QColor& background);
