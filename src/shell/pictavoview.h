@@ -114,6 +114,7 @@ class CPictavoView : public QWidget {
   void OnSpacing(int id);
   void OnPageSizePreset();
   void OnCustomSize(int id);
+  void FollowPageSize(QSize oldPage);
   void OnMargin(int id);
   void OnBackgroundImage();
   void OnPattern();

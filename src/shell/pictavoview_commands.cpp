@@ -222,9 +222,18 @@ void CPictavoView::OnPageSizePreset() {
   canvas_.pageSizePreset = combo->SelectedIndex();
   canvas_.refitPending = 1;
   FitCanvas();
-  canvas_.ScaleTextsToPage(oldPage, canvas_.GetPageSize());
+  FollowPageSize(oldPage);
   WriteSizeEdits();
   UpdateStatus();
+}
+
+// The captions scale with a new page size; the ribbon shows the selected one's new size.
+void CPictavoView::FollowPageSize(QSize oldPage) {
+  canvas_.ScaleTextsToPage(oldPage, canvas_.GetPageSize());
+  if (const CTextPanel* text = canvas_.selectedText) {
+    ShowTextSettings(text->fontName, text->fontSize, text->backAlpha, text->shadowDx,
+                     text->shadowDy);
+  }
 }
 
 void CPictavoView::OnCustomSize(int id) {
@@ -244,7 +253,7 @@ void CPictavoView::OnCustomSize(int id) {
         canvas_.customHeight = id == ID_EDIT_W ? b : a;
         canvas_.refitPending = 1;
         FitCanvas();
-        canvas_.ScaleTextsToPage(oldPage, canvas_.GetPageSize());
+        FollowPageSize(oldPage);
         if (RibbonComboBox* combo = FindInRibbon<RibbonComboBox>(ID_COMBO_SIZE)) {
           combo->SelectItem(kCustomPreset);
         }

@@ -72,15 +72,23 @@ std::vector<qsizetype> Boundaries(const QString& paragraph, QTextBoundaryFinder:
   return ends;
 }
 
-// The furthest of `ends` after `start` whose line still fits `width`; -1 when none does.
+// The furthest of `ends` after `start` and up to `limit` whose line still fits `width`; -1 when
+// none does. A line's ink grows with its length, so a binary search finds it, which keeps a
+// long paragraph quick to wrap.
 qsizetype FurthestFit(const QString& paragraph, const QFont& font, qreal width, qsizetype start,
                       const std::vector<qsizetype>& ends, qsizetype limit) {
+  auto low = std::upper_bound(ends.begin(), ends.end(), start);
+  auto high = std::upper_bound(low, ends.end(), limit);
   qsizetype furthest = -1;
-  for (const qsizetype end : ends) {
-    if (end <= start) continue;
-    if (end > limit) break;
-    if (InkWidth(WithoutTrailingSpace(paragraph.mid(start, end - start)), font) > width) break;
-    furthest = end;
+  while (low < high) {
+    const auto middle = low + (high - low) / 2;
+    const QString line = WithoutTrailingSpace(paragraph.mid(start, *middle - start));
+    if (InkWidth(line, font) <= width) {
+      furthest = *middle;
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
   }
   return furthest;
 }

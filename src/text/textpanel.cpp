@@ -25,19 +25,6 @@ QFont CTextPanel::Font() const {
   return font;
 }
 
-CTextPanel::Look CTextPanel::GetLook() const {
-  return {fontName, fontSize, textColor, backColor, textShadowColor, box};
-}
-
-void CTextPanel::SetLook(const Look& look) {
-  fontName = look.fontName;
-  fontSize = look.fontSize;
-  textColor = look.textColor;
-  backColor = look.backColor;
-  textShadowColor = look.textShadowColor;
-  box = look.box;
-}
-
 int CTextPanel::StyleBits() const {
   return (bold ? 1 : 0) | (italic ? 2 : 0) | (underline ? 4 : 0) | (strikeout ? 8 : 0);
 }
@@ -62,6 +49,19 @@ bool CTextPanel::Contains(int x, int y) const {
   const QPolygonF turned =
       RotationAbout(angle, rect.center().x(), rect.center().y()).map(QPolygonF(rect));
   return turned.containsPoint(QPointF(x, y), Qt::OddEvenFill);
+}
+
+CTextPanel::Look CTextPanel::GetLook() const {
+  return {fontName, fontSize, textColor, backColor, textShadowColor, box};
+}
+
+void CTextPanel::SetLook(const Look& look) {
+  fontName = look.fontName;
+  fontSize = look.fontSize;
+  textColor = look.textColor;
+  backColor = look.backColor;
+  textShadowColor = look.textShadowColor;
+  box = look.box;
 }
 
 }  // namespace pictavo

@@ -6,6 +6,7 @@
 #include "shell/ribbon/ribboncolorbutton.h"
 #include "shell/ribbon/ribboncombobox.h"
 #include "shell/ribbon/ribboncommands.h"
+#include "shell/ribbon/ribbonedit.h"
 #include "shell/ribbon/ribbonitemgrid.h"
 #include "shell/ribbon/ribbonfontcombobox.h"
 #include "shell/ribbon/ribbonslider.h"
@@ -224,6 +225,20 @@ class TextCommandsTest : public QObject {
     }
     QTRY_VERIFY(!button->Popup());
     QCOMPARE(colour(), choose ? previewed : before);
+  }
+
+  // Half the page size, half the font size: the caption keeps its share of the page, and the
+  // ribbon shows the size it now has.
+  void aNewPageSizeScalesTheSelectedCaption() {
+    Editor e;
+    const QSize page = e.canvas().GetPageSize();
+    e.bar->Find<RibbonEdit>(ID_EDIT_W)->SetText(QString::number(page.width() / 2));
+    e.bar->Find<RibbonEdit>(ID_EDIT_H)->SetText(QString::number(page.height() / 2));
+    e.Fire(ID_EDIT_W);
+    QCOMPARE(e.canvas().GetPageSize(), page / 2);
+    QCOMPARE(e.text->fontSize, 16);
+    QCOMPARE(e.canvas().selectedText, e.text);  // the page kept its shape: the window did too
+    QCOMPARE(e.bar->Find<RibbonComboBox>(ID_TEXT_SIZE)->Text(), QStringLiteral("16"));
   }
 
   void coloursBecomeOpaque_data() {

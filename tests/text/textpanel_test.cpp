@@ -164,6 +164,34 @@ class TextPanelTest : public QObject {
     QCOMPARE(InkBands(image), int(typed.count(QLatin1Char('\n'))) + 1);
   }
 
+  // A box made narrower by hand wraps the text at words, or inside a word wider than the
+  // box, and shows every line whole when it is high enough.
+  void narrowerBoxWrapsTheText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("share");  // of the measured width
+    QTest::addColumn<int>("lines");
+    QTest::newRow("two words a line") << QStringLiteral("aaaa bbbb cccc") << 0.75 << 2;
+    QTest::newRow("one word a line") << QStringLiteral("aaaa bbbb cccc") << 0.5 << 3;
+    QTest::newRow("inside a long word") << QStringLiteral("mmmmmmmmmm") << 0.6 << 2;
+  }
+  void narrowerBoxWrapsTheText() {
+    QFETCH(QString, typed);
+    QFETCH(double, share);
+    QFETCH(int, lines);
+    SwitchesGuard guard;
+    CTextPanel::s_shadowOn = 0;
+    CTextPanel text;
+    text.text = typed;
+    text.fontSize = 40;
+    text.box.x = text.box.y = 0;
+    text.UpdateSize({});
+    text.box.width = static_cast<float>(text.box.width * share);
+    text.box.height = 300;
+    const QImage image = Drawn(text, QSize(int(text.box.width), 300));
+    QCOMPARE(InkBands(image), lines);
+    QVERIFY(InkRect(image).right() < image.width() - 1);
+  }
+
   // The bars cross the stems of the H's without punching holes, in the text and its shadow.
   void underlineAndStrikeOutLeaveNoHoles_data() {
     QTest::addColumn<bool>("shadowOnly");
