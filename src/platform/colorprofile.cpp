@@ -36,6 +36,10 @@ QImage ConvertedToSrgb(QImage image, const QColorSpace& space) {
   return image;
 }
 
+QColorSpace ColorSpaceFromIcc(const QByteArray& profile) {
+  return profile.isEmpty() ? QColorSpace() : QColorSpace::fromIccProfile(profile);
+}
+
 QColorSpace HeifColorSpace(const heif_image_handle* handle) {
   switch (heif_image_handle_get_color_profile_type(handle)) {
     case heif_color_profile_type_prof:
@@ -45,7 +49,7 @@ QColorSpace HeifColorSpace(const heif_image_handle* handle) {
           heif_image_handle_get_raw_color_profile(handle, icc.data()).code != heif_error_Ok) {
         return {};
       }
-      return QColorSpace::fromIccProfile(icc);
+      return ColorSpaceFromIcc(icc);
     }
     case heif_color_profile_type_nclx: return FromNclx(handle);
     case heif_color_profile_type_not_present: break;

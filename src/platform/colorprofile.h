@@ -15,6 +15,9 @@ namespace pictavo {
 // profile, or one Qt cannot read) leaves the pixels as they are.
 QImage ConvertedToSrgb(QImage image, const QColorSpace& space);
 
+// The colour space an ICC profile describes; invalid for no profile (without Qt's complaint).
+QColorSpace ColorSpaceFromIcc(const QByteArray& profile);
+
 // The colour space a HEIF/AVIF image declares: its ICC profile, or its coded primaries and
 // transfer curve; invalid when it declares none or one that cannot be converted.
 QColorSpace HeifColorSpace(const heif_image_handle* handle);

@@ -276,7 +276,7 @@ QImage DecodeJpeg(const QString& path, const TargetSizeRule& rule) {
   if (pixels.isNull() || !jpeg.DecodeInto(pixels)) return {};
   return ConvertedToSrgb(
       ApplyExifOrientation(FinishDecodedImage(pixels, storedTarget), jpeg.Orientation()),
-      QColorSpace::fromIccProfile(jpeg.IccProfile()));
+      ColorSpaceFromIcc(jpeg.IccProfile()));
 }
 
 QSize ReadJpegSize(const QString& path) {
