@@ -137,7 +137,9 @@ QImage ForAlphaFormats(const QImage& page) {
       if (qAlpha(pixel[x]) != 255) opaque = false;
     }
   }
-  return opaque ? straight.convertToFormat(QImage::Format_RGB32) : straight;
+  // Same pixels with every alpha at 255: relabelled in place rather than copied.
+  if (opaque) straight.reinterpretAsFormat(QImage::Format_RGB32);
+  return straight;
 }
 
 bool WriteWithQt(QImage image, ImageFileFormat format, QIODevice& device, QString& failure) {
