@@ -180,6 +180,16 @@ bool WriteDump(const Canvas& canvas, const QString& path) {
   return true;
 }
 
+void WarnUnreadablePhotos(const Canvas& canvas) {
+  QStringList unreadable;
+  for (const auto& item : canvas.CurrentPhotos()) {
+    if (!item->path.isEmpty() && !item->HasImage() && !unreadable.contains(item->path)) {
+      unreadable.append(item->path);
+      Warn(Tr("cannot read the photo %1; it is drawn as an empty cell").arg(item->path));
+    }
+  }
+}
+
 // Gives the canvas the page settings of the command.
 void ApplyPage(Canvas& canvas, const CollageCommand& command) {
   canvas.spacingX = canvas.spacingY = command.spacing;
@@ -385,13 +395,8 @@ int RunCollageCommand(const CollageCommand& command) {
   } else {
     canvas.FillPhotos(photos);
   }
-  QStringList unreadable;
-  for (const auto& item : canvas.CurrentPhotos()) {
-    if (!item->path.isEmpty() && !item->HasImage() && !unreadable.contains(item->path)) {
-      unreadable.append(item->path);
-      Warn(Tr("cannot read the photo %1; it is drawn as an empty cell").arg(item->path));
-    }
-  }
+  // An export names the photos it could not draw itself, after writing.
+  if (command.exportPath.isEmpty()) WarnUnreadablePhotos(canvas);
   AddTextArguments(canvas, command.texts);
 
   if (!command.dumpPath.isEmpty() && !WriteDump(canvas, command.dumpPath)) return 1;
@@ -402,6 +407,7 @@ int RunCollageCommand(const CollageCommand& command) {
       Warn(result.error);
       return 1;
     }
+    for (const QString& warning : canvas.outputShortfalls.Warnings()) Warn(warning);
   }
   return 0;
 }

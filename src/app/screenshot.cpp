@@ -1,7 +1,8 @@
 #include "app/screenshot.h"
 
+#include "render/imagefilewriter.h"
+
 #include <QCoreApplication>
-#include <QImageWriter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -16,10 +17,10 @@ bool SaveWindowScreenshot(QWidget& window, const QString& path) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
   }
-  QImageWriter writer(path);
-  if (!writer.write(window.grab().toImage())) {
-    std::fprintf(stderr, "pictavo: cannot write the screenshot %s: %s\n",
-                 qUtf8Printable(path), qUtf8Printable(writer.errorString()));
+  // Through the safe writer: an old file is replaced only by a complete picture.
+  const ImageWriteResult result = WriteImageFile(window.grab().toImage(), path);
+  if (!result.ok) {
+    std::fprintf(stderr, "pictavo: %s\n", qUtf8Printable(result.error));
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include "model/mulitrect.h"
 #include "render/imagefilewriter.h"
 #include "render/longwork.h"
+#include "render/outputshortfalls.h"
 #include "text/textpanel.h"
 
 #include <QImage>
@@ -187,6 +188,11 @@ class Canvas : public QWidget {
   // The whole page at its output size; null when it is too large to be held in memory.
   QImage RenderPage(LongWork& work = WaitInPlace());
   void DrawExportBackground(QPainter& painter, int pageWidth, int pageHeight);
+  // The background picture stretched into `target`, read from its file at that size.
+  void DrawBackgroundPicture(QPainter& painter, const QRect& target);
+  // Tells the person, in one message titled `title`, what the last output could not draw
+  // from the files at full resolution; nothing when it drew everything.
+  void ShowOutputShortfalls(const QString& title);
 
   // Pointer interaction and the overlays (interaction/).
   // The index of the topmost photo of the current style under `point`, or -1.
@@ -294,6 +300,8 @@ class Canvas : public QWidget {
   // Export state.
   QString exportPath;
   QString exportFormat;
+  // What the last export or print drew from less than the files at full resolution.
+  OutputShortfalls outputShortfalls;
 
   // The overlay of the selected text; a child of this window, made on first use.
   AjText* textOverlay = nullptr;

@@ -138,9 +138,8 @@ std::vector<WallpaperMethod> WallpaperMethodsFor(const QString& currentDesktop) 
     std::vector<WallpaperMethod> methods = MethodsOfDesktop(name.trimmed());
     if (!methods.empty()) return methods;
   }
-  return {PathSetter(QStringLiteral("feh"), QStringLiteral("feh"), {QStringLiteral("--bg-fill")}),
-          PathSetter(QStringLiteral("xwallpaper"), QStringLiteral("xwallpaper"),
-                     {QStringLiteral("--zoom")})};
+  // xwallpaper is no choice: it cannot read the BMP the picture is written as.
+  return {PathSetter(QStringLiteral("feh"), QStringLiteral("feh"), {QStringLiteral("--bg-fill")})};
 }
 
 }  // namespace pictavo

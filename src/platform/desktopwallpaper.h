@@ -18,8 +18,8 @@ struct WallpaperMethod {
 
 // The ways to set the wallpaper on the desktop named by `currentDesktop` (the colon-separated
 // names of XDG_CURRENT_DESKTOP, in any letter case), best first. A desktop Pictavo does not
-// know gets the setters that draw on a plain X screen (feh, xwallpaper); a known desktop never
-// does, since its own background would cover theirs.
+// know gets the setter that draws on a plain X screen (feh); a known desktop never does, since
+// its own background would cover it.
 std::vector<WallpaperMethod> WallpaperMethodsFor(const QString& currentDesktop);
 
 }  // namespace pictavo

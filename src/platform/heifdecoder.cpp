@@ -1,5 +1,6 @@
 #include "platform/heifdecoder.h"
 
+#include "platform/colorprofile.h"
 #include "platform/decodedimage.h"
 #include "platform/heifhandles.h"
 
@@ -64,7 +65,7 @@ QImage DecodeHeif(const QString& path, const TargetSizeRule& rule) {
   if (!pixels || width <= 0 || height <= 0) return {};
   // FinishDecodedImage converts to another format, so the result owns its pixels.
   const QImage view(pixels, width, height, stride, QImage::Format_RGBA8888);
-  return FinishDecodedImage(view, target);
+  return ConvertedToSrgb(FinishDecodedImage(view, target), HeifColorSpace(primary.handle.get()));
 }
 
 QSize ReadHeifSize(const QString& path) {

@@ -1,5 +1,6 @@
 #include "platform/jpegdecoder.h"
 
+#include "platform/colorprofile.h"
 #include "platform/decodedimage.h"
 #include "platform/exiforientation.h"
 #include "platform/jpegsegments.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -86,9 +88,11 @@ class JpegFile {
       info_.mem->max_memory_to_use = long(kImageAllocationLimitMB) * 1024 * 1024;
       jpeg_stdio_src(&info_, file);
       jpeg_save_markers(&info_, JPEG_APP0 + 1, 0xFFFF);
+      jpeg_save_markers(&info_, JPEG_APP0 + 2, 0xFFFF);  // ICC profile
       jpeg_read_header(&info_, TRUE);
     });
     if (valid_) orientation_ = OrientationFromMarkers();
+    if (valid_) iccProfile_ = IccProfileFromMarkers();
     return valid_;
   }
 
@@ -98,16 +102,27 @@ class JpegFile {
     return TransposedIf(StoredSize(), OrientationTransposes(orientation_));
   }
 
-  // Sets the smallest DCT scale whose output covers `wanted` (stored orientation) and the
-  // output colour space; returns the size libjpeg will produce, empty on error.
+  // Sets the smallest DCT scale whose output covers `wanted` (stored orientation), or the
+  // largest under the allocation limit, and the output colour space; returns the size libjpeg
+  // will produce, empty on error.
   QSize ConfigureOutput(QSize wanted) {
     info_.scale_num = SmallestDctScale(StoredSize(), wanted);
     info_.scale_denom = kDctDenominator;
     const bool cmyk = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
     info_.out_color_space = cmyk ? JCS_CMYK : kQImageByteOrder;
     if (!Guarded(error_, [this] { jpeg_calc_output_dimensions(&info_); })) return {};
-    return QSize(int(info_.output_width), int(info_.output_height));
+    // A scale whose output is over the allocation limit steps down to the largest that is not.
+    while (info_.scale_num > 1 && ExceedsAllocationLimit(OutputSize())) {
+      --info_.scale_num;
+      if (!Guarded(error_, [this] { jpeg_calc_output_dimensions(&info_); })) return {};
+    }
+    return OutputSize();
   }
+
+  // The embedded ICC profile, empty when there is none.
+  const QByteArray& IccProfile() const { return iccProfile_; }
+
+  QSize OutputSize() const { return QSize(int(info_.output_width), int(info_.output_height)); }
 
   // Decodes every scanline into `pixels`, which must have the configured output size.
   bool DecodeInto(QImage& pixels) {
@@ -198,6 +213,19 @@ class JpegFile {
     return kDctDenominator;
   }
 
+  // Read with the header: the saved markers are freed once decoding ends.
+  QByteArray IccProfileFromMarkers() {
+    JOCTET* data = nullptr;
+    unsigned int length = 0;
+    const bool read = Guarded(error_, [this, &data, &length] {
+      if (!jpeg_read_icc_profile(&info_, &data, &length)) data = nullptr;
+    });
+    if (!read || !data) return {};
+    QByteArray profile(reinterpret_cast<const char*>(data), qsizetype(length));
+    std::free(data);
+    return profile;
+  }
+
   int OrientationFromMarkers() const {
     static constexpr char kExifHeader[] = "Exif\0";  // with its terminator: "Exif\0\0"
     for (jpeg_saved_marker_ptr marker = info_.marker_list; marker; marker = marker->next) {
@@ -232,6 +260,7 @@ class JpegFile {
   bool valid_ = false;
   bool reachedEnd_ = false;
   int orientation_ = 1;
+  QByteArray iccProfile_;
 };
 
 }  // namespace
@@ -245,7 +274,9 @@ QImage DecodeJpeg(const QString& path, const TargetSizeRule& rule) {
   if (decodedSize.isEmpty() || ExceedsAllocationLimit(decodedSize)) return {};
   QImage pixels(decodedSize, QImage::Format_ARGB32_Premultiplied);
   if (pixels.isNull() || !jpeg.DecodeInto(pixels)) return {};
-  return ApplyExifOrientation(FinishDecodedImage(pixels, storedTarget), jpeg.Orientation());
+  return ConvertedToSrgb(
+      ApplyExifOrientation(FinishDecodedImage(pixels, storedTarget), jpeg.Orientation()),
+      ColorSpaceFromIcc(jpeg.IccProfile()));
 }
 
 QSize ReadJpegSize(const QString& path) {

@@ -1,5 +1,6 @@
 #include "platform/qtimagedecoder.h"
 
+#include "platform/colorprofile.h"
 #include "platform/decodedimage.h"
 
 #include <QImageIOHandler>
@@ -28,7 +29,8 @@ bool Transposes(const QImageReader& reader) {
 QImage ReadWithoutKnownSize(QImageReader& reader, const TargetSizeRule& rule) {
   QImage image;
   if (!reader.read(&image)) return {};
-  return FinishDecodedImage(image, ResolveTargetSize(image.size(), rule));
+  return ConvertedToSrgb(FinishDecodedImage(image, ResolveTargetSize(image.size(), rule)),
+                         image.colorSpace());
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ QImage DecodeWithImageReader(const QString& path, const TargetSizeRule& rule) {
   }
   QImage image;
   if (!reader.read(&image)) return {};
-  return FinishDecodedImage(image, target);
+  return ConvertedToSrgb(FinishDecodedImage(image, target), image.colorSpace());
 }
 
 QSize ReadSizeWithImageReader(const QString& path) {

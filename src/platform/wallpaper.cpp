@@ -13,6 +13,17 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("WallpaperSetter", text); }
 
+// "it would use A, which is not installed", "... A or B, neither of which is installed", ...
+QString NotInstalled(const QStringList& programs) {
+  const QString last = programs.constLast();
+  if (programs.size() == 1) return Tr("it would use %1, which is not installed").arg(last);
+  const QString others = programs.mid(0, programs.size() - 1).join(QStringLiteral(", "));
+  if (programs.size() == 2) {
+    return Tr("it would use %1 or %2, neither of which is installed").arg(others, last);
+  }
+  return Tr("it would use %1 or %2, none of which is installed").arg(others, last);
+}
+
 }  // namespace
 
 WallpaperSetter::WallpaperSetter(QProcessEnvironment environment, WallpaperPortal portal)
@@ -55,9 +66,8 @@ WallpaperResult WallpaperSetter::Set(const QString& imagePath) const {
                 QLatin1Char(' ') + doItYourself};
   }
   return {false, {},
-          Tr("Pictavo found no way to set the wallpaper on %1 (it would use %2, which is not "
-             "installed).")
-                  .arg(shownDesktop, missing.join(Tr(" or "))) +
+          Tr("Pictavo found no way to set the wallpaper on %1 (%2).")
+                  .arg(shownDesktop, NotInstalled(missing)) +
               QLatin1Char(' ') + doItYourself};
 }
 

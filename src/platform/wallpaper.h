@@ -20,9 +20,9 @@ using WallpaperPortal = std::function<PortalAnswer(const QString& imagePath)>;
 
 // Makes an image file the desktop wallpaper: through the desktop portal when one answers, else
 // through the running desktop's own settings (GNOME, Cinnamon, MATE, Xfce, KDE Plasma, LXQt,
-// LXDE, told by XDG_CURRENT_DESKTOP), else, on a desktop it does not know, with feh or
-// xwallpaper. Helper programs are found on the environment's PATH and get their arguments as
-// a list. The wallpaper's display style (centred, zoomed...) is left as the desktop has it.
+// LXDE, told by XDG_CURRENT_DESKTOP), else, on a desktop it does not know, with feh. Helper
+// programs are found on the environment's PATH and get their arguments as a list. The
+// wallpaper's display style (centred, zoomed...) is left as the desktop has it.
 class WallpaperSetter {
  public:
   explicit WallpaperSetter(

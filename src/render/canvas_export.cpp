@@ -27,12 +27,21 @@ ImageWriteResult Canvas::SaveAsImage(const QString& path, const QString& format,
   const ImageWriteResult result = RenderToFile(work);
   if (!quiet) {
     if (result.ok) {
+      ShowOutputShortfalls(Tr("Save as image"));
       CSaved(exportPath, window()).exec();
     } else {
       QMessageBox::warning(window(), Tr("Save as image"), result.error);
     }
   }
   return result;
+}
+
+void Canvas::ShowOutputShortfalls(const QString& title) {
+  if (outputShortfalls.IsEmpty()) return;
+  QMessageBox message(QMessageBox::Warning, title, outputShortfalls.Message(), QMessageBox::Ok,
+                      window());
+  message.setObjectName(QStringLiteral("outputShortfalls"));
+  message.exec();
 }
 
 ImageWriteResult Canvas::RenderToFile(LongWork& work) {
@@ -67,6 +76,7 @@ QImage Canvas::RenderPage(LongWork& work) {
   if (page.isNull()) return {};  // more memory than can be had
   QPainter painter(&page);
   SetQualityHints(painter);
+  outputShortfalls = {};
   DrawExportBackground(painter, size.width(), size.height());
   RenderItems(painter, 0, 0, double(size.width()) / width(), double(size.height()) / height(),
               QRect(QPoint(0, 0), size), work);
@@ -88,12 +98,28 @@ void Canvas::DrawExportBackground(QPainter& painter, int pageWidth, int pageHeig
   painter.fillRect(page, Qt::white);
   if (backgroundTiled) {
     const QImage pattern = LoadImage(backgroundImagePath);
-    if (!pattern.isNull()) painter.fillRect(page, QBrush(pattern));
+    if (!pattern.isNull()) {
+      painter.fillRect(page, QBrush(pattern));
+    } else {
+      outputShortfalls.missingBackground = backgroundImagePath;
+    }
+    return;
+  }
+  DrawBackgroundPicture(painter, page);
+}
+
+// Decoded straight at the target's size, from the file rather than the window-size copy; when
+// the file cannot be read again, the copy shown on screen stands in.
+void Canvas::DrawBackgroundPicture(QPainter& painter, const QRect& target) {
+  const QImage stretched =
+      LoadImage(backgroundImagePath, [&target](QSize) { return target.size(); });
+  if (!stretched.isNull()) {
+    painter.drawImage(target, stretched);
+  } else if (!backgroundBitmap.isNull()) {
+    painter.drawImage(target, backgroundBitmap);
+    outputShortfalls.reducedBackground = backgroundImagePath;
   } else {
-    // Decoded straight at the page size, from the file rather than the window-size copy.
-    const QImage stretched =
-        LoadImage(backgroundImagePath, [&page](QSize) { return page.size(); });
-    if (!stretched.isNull()) painter.drawImage(page, stretched);
+    outputShortfalls.missingBackground = backgroundImagePath;
   }
 }
 

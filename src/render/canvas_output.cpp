@@ -25,18 +25,24 @@ struct PhotoRead {
 
 // Reads the photo file of every item at the resolution it covers on the output, all files at
 // once on the worker threads, the largest first so that no big file is left to finish alone.
-// Returns the photo of each item (null for an item without one).
+// Returns the photo of each item (null for an item without one or without area). A photo whose
+// file cannot be read again is drawn from its reduced copy; both cases are noted in `shortfalls`.
 std::vector<QImage> ReadPhotosForOutput(const PhotoList& items, double scaleX, double scaleY,
-                                        LongWork& work) {
+                                        LongWork& work, OutputShortfalls& shortfalls) {
   std::vector<PhotoRead> reads;
   std::vector<int> readOfItem(items.size(), -1);
   QHash<QString, int> readByKey;
   for (size_t i = 0; i < items.size(); ++i) {
     const CImgRect& item = *items[i];
-    if (!item.image) continue;
-    const QFileInfo file(item.path);
+    // A frame squeezed out by its gaps is not drawn, as on screen.
+    if (item.frame.width <= 0 || item.frame.height <= 0) continue;
+    if (!item.image) {
+      if (!item.path.isEmpty()) shortfalls.AddMissingPhoto(item.path);
+      continue;
+    }
     const QSize covered(static_cast<int>(std::ceil(item.imageRect.width * std::abs(scaleX))),
                         static_cast<int>(std::ceil(item.imageRect.height * std::abs(scaleY))));
+    const QFileInfo file(item.path);
     const QString key = QStringLiteral("%1|%2x%3")
                             .arg(file.canonicalFilePath())
                             .arg(covered.width())
@@ -64,7 +70,12 @@ std::vector<QImage> ReadPhotosForOutput(const PhotoList& items, double scaleX, d
 
   std::vector<QImage> photos(items.size());
   for (size_t i = 0; i < items.size(); ++i) {
-    if (readOfItem[i] >= 0) photos[i] = reads[static_cast<size_t>(readOfItem[i])].photo;
+    if (readOfItem[i] < 0) continue;
+    photos[i] = reads[static_cast<size_t>(readOfItem[i])].photo;
+    if (photos[i].isNull()) {
+      photos[i] = *items[i]->image;
+      shortfalls.AddReducedPhoto(items[i]->path);
+    }
   }
   return photos;
 }
@@ -77,7 +88,8 @@ void Canvas::RenderItems(QPainter& painter, int originX, int originY, double sca
   // Read first: a repaint of the window while waiting resets the shared drawing parameters.
   const PhotoList& items = CurrentPhotos();
   const size_t readCount = items.size();
-  const std::vector<QImage> photos = ReadPhotosForOutput(items, scaleX, scaleY, work);
+  const std::vector<QImage> photos =
+      ReadPhotosForOutput(items, scaleX, scaleY, work, outputShortfalls);
 
   CImgRect::s_offsetX = originX;
   CImgRect::s_offsetY = originY;

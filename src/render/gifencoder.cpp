@@ -139,7 +139,11 @@ bool Quantize(const QImage& rgba, bool hasTransparent, IndexedImage& indexed) {
   }
   // The fixed transparent colour is always in the palette; anything else is a quantizer fault.
   if (hasTransparent && lowestAlpha != 0) return false;
-  if (hasTransparent) SettleTransparency(rgba, indexed);
+  if (hasTransparent) {
+    // Transparent white, so that a viewer that ignores transparency shows white.
+    indexed.palette[size_t(indexed.transparentIndex)] = GifColorType{255, 255, 255};
+    SettleTransparency(rgba, indexed);
+  }
   return true;
 }
 

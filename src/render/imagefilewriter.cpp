@@ -1,5 +1,6 @@
 #include "render/imagefilewriter.h"
 
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,11 +10,13 @@
 #include <QStorageInfo>
 
 #include "render/gifencoder.h"
+#include "render/jpegencoder.h"
 
 namespace pictavo {
 namespace {
 
 constexpr int kJpegQuality = 100;
+constexpr int kTiffLzw = 1;  // Qt's TIFF writer: 0 uncompressed, 1 LZW
 constexpr qint64 kNearlyFullBytes = 1024 * 1024;
 
 // Qt's messages as a phrase that continues a sentence: "Permission denied" -> "permission denied".
@@ -45,17 +48,52 @@ QString TargetProblem(const QString& path) {
   return {};
 }
 
+// Passes writes on to a file and keeps the first failure: QFileDevice forgets a failed write
+// once a later one succeeds, and not every writer (the PDF engine) stops at the first.
+class FirstWriteFailure final : public QIODevice {
+ public:
+  explicit FirstWriteFailure(QFileDevice& file) : file_(file) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  }
+
+  QFileDevice::FileError Error() const { return error_; }
+  QString ErrorString() const { return message_; }
+
+  // Encoders such as TIFF's go back to fill in offsets.
+  bool isSequential() const override { return false; }
+  bool seek(qint64 position) override { return QIODevice::seek(position) && file_.seek(position); }
+  qint64 size() const override { return file_.size(); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    const qint64 written = file_.write(data, size);
+    if (written != size && error_ == QFileDevice::NoError) {
+      error_ = file_.error() == QFileDevice::NoError ? QFileDevice::WriteError : file_.error();
+      message_ = file_.errorString();
+    }
+    return written;
+  }
+
+ private:
+  QFileDevice& file_;
+  QFileDevice::FileError error_ = QFileDevice::NoError;
+  QString message_;
+};
+
 // Why writing to `file` failed after it was opened, or empty. A write that stops short, as on
 // a full disk, reaches Qt as an unspecific write error, so a failed write with (nearly) no space
 // left counts as a full disk too. Call while the temporary file still holds its space.
-QString WriteProblem(const QSaveFile& file) {
-  if (file.error() == QFileDevice::NoError) return {};
+QString WriteProblem(const QSaveFile& file, const FirstWriteFailure& writes) {
+  const bool fileFailed = file.error() != QFileDevice::NoError;
+  const QFileDevice::FileError error = fileFailed ? file.error() : writes.Error();
+  if (error == QFileDevice::NoError) return {};
   const QStorageInfo storage(QFileInfo(file.fileName()).absolutePath());
-  if (file.error() == QFileDevice::ResourceError ||
+  if (error == QFileDevice::ResourceError ||
       (storage.isValid() && storage.bytesAvailable() < kNearlyFullBytes)) {
     return QStringLiteral("the disk is full");
   }
-  const QString message = file.errorString();
+  const QString message = fileFailed ? file.errorString() : writes.ErrorString();
   if (message.isEmpty() || message == QFile().errorString()) {  // Qt's "Unknown error"
     return QStringLiteral("writing to the disk failed");
   }
@@ -86,13 +124,33 @@ const char* FormatName(ImageFileFormat format) {
   return "";
 }
 
-bool WriteWithQt(const QImage& image, ImageFileFormat format, QIODevice& device, QString& failure) {
+// The page's pixels with straight alpha; fully transparent pixels are transparent white, so a
+// viewer that ignores the alpha channel shows white there. An opaque page loses its alpha
+// channel, which would only make the file larger.
+QImage ForAlphaFormats(const QImage& page) {
+  QImage straight = page.convertToFormat(QImage::Format_ARGB32);
+  bool opaque = true;
+  for (int y = 0; y < straight.height(); ++y) {
+    auto* pixel = reinterpret_cast<QRgb*>(straight.scanLine(y));
+    for (int x = 0; x < straight.width(); ++x) {
+      if (qAlpha(pixel[x]) == 0) pixel[x] = 0x00FFFFFF;
+      if (qAlpha(pixel[x]) != 255) opaque = false;
+    }
+  }
+  // Same pixels with every alpha at 255: relabelled in place rather than copied.
+  if (opaque) straight.reinterpretAsFormat(QImage::Format_RGB32);
+  return straight;
+}
+
+bool WriteWithQt(QImage image, ImageFileFormat format, QIODevice& device, QString& failure) {
   if (image.isNull()) {
     failure = QStringLiteral("there is not enough memory to prepare the image");
     return false;
   }
+  // The page is drawn in sRGB; PNG and TIFF can say so.
+  image.setColorSpace(QColorSpace(QColorSpace::SRgb));
   QImageWriter writer(&device, QByteArray(FormatName(format)).toLower());
-  if (format == ImageFileFormat::Jpeg) writer.setQuality(kJpegQuality);
+  if (format == ImageFileFormat::Tiff) writer.setCompression(kTiffLzw);
   if (writer.write(image)) return true;
   failure = QStringLiteral("the %1 encoder failed (%2)")
                 .arg(QLatin1String(FormatName(format)), AsPhrase(writer.errorString()));
@@ -101,11 +159,11 @@ bool WriteWithQt(const QImage& image, ImageFileFormat format, QIODevice& device,
 
 bool Encode(const QImage& page, ImageFileFormat format, QIODevice& device, QString& failure) {
   switch (format) {
-    case ImageFileFormat::Jpeg:
+    case ImageFileFormat::Jpeg: return WriteJpeg(OnWhite(page), kJpegQuality, device, failure);
     case ImageFileFormat::Bmp: return WriteWithQt(OnWhite(page), format, device, failure);
     case ImageFileFormat::Png:
     case ImageFileFormat::Tiff:
-      return WriteWithQt(page.convertToFormat(QImage::Format_ARGB32), format, device, failure);
+      return WriteWithQt(ForAlphaFormats(page), format, device, failure);
     case ImageFileFormat::Gif: return WriteGif(page, device, failure);
   }
   failure = QStringLiteral("unknown image format");
@@ -124,8 +182,7 @@ std::optional<ImageFileFormat> ImageFileFormatFromWord(const QString& word) {
   return std::nullopt;
 }
 
-ImageWriteResult WriteImageFile(const QImage& page, const QString& path, ImageFileFormat format) {
-  if (page.isNull()) return Failure(path, QStringLiteral("the page is empty"));
+ImageWriteResult WriteFileSafely(const QString& path, const FileContentWriter& write) {
   if (const QString problem = TargetProblem(path); !problem.isEmpty()) {
     return Failure(path, problem);
   }
@@ -133,20 +190,28 @@ ImageWriteResult WriteImageFile(const QImage& page, const QString& path, ImageFi
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly)) return Failure(path, AsPhrase(file.errorString()));
 
-  QString encoderFailure;
-  const bool encoded = Encode(page, format, file, encoderFailure);
+  QString writerFailure;
+  FirstWriteFailure writes(file);
+  const bool written = write(writes, writerFailure);
   file.flush();  // so that a full disk shows before commit() frees the temporary file's space
   // A full disk also makes the encoder fail; the disk is the reason to give.
-  if (const QString problem = WriteProblem(file); !problem.isEmpty()) {
+  if (const QString problem = WriteProblem(file, writes); !problem.isEmpty()) {
     return Failure(path, problem);
   }
-  if (!encoded) return Failure(path, encoderFailure);
+  if (!written) return Failure(path, writerFailure);
   if (!file.commit()) {
-    const QString problem = WriteProblem(file);
+    const QString problem = WriteProblem(file, writes);
     return Failure(path,
                    problem.isEmpty() ? QStringLiteral("the file could not be saved") : problem);
   }
   return {true, {}};
+}
+
+ImageWriteResult WriteImageFile(const QImage& page, const QString& path, ImageFileFormat format) {
+  if (page.isNull()) return Failure(path, QStringLiteral("the page is empty"));
+  return WriteFileSafely(path, [&page, format](QIODevice& device, QString& failure) {
+    return Encode(page, format, device, failure);
+  });
 }
 
 ImageWriteResult WriteImageFile(const QImage& page, const QString& path) {

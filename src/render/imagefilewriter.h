@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <QString>
+
+#include <functional>
 #include <optional>
 
 namespace pictavo {
@@ -18,13 +21,24 @@ struct ImageWriteResult {
 };
 
 // Writes `page` (any QImage format; the renderer gives ARGB32_Premultiplied) to `path`.
-// JPEG (quality 100) and BMP show transparent parts as white; PNG and TIFF keep the alpha
-// channel; GIF gets at most 256 colours, dithered, with pixels of alpha < 128 transparent.
+// JPEG (quality 100, no chroma subsampling) and BMP show transparent parts as white; PNG and
+// TIFF (LZW-compressed) keep the alpha channel of a page that has transparent parts, storing
+// transparent pixels as transparent white, and have none otherwise; GIF gets at most 256
+// colours, dithered, with pixels of alpha < 128 transparent white. JPEG, PNG and TIFF are
+// tagged as sRGB.
 // The file at `path` is replaced only once the whole image has been written; on any failure it
 // is left as it was and no temporary file remains.
 ImageWriteResult WriteImageFile(const QImage& page, const QString& path, ImageFileFormat format);
 
 // The same, in the format named by the extension of `path` (an unknown one is a failure).
 ImageWriteResult WriteImageFile(const QImage& page, const QString& path);
+
+// Fills the device with a file's content; on failure returns false and sets `failure` (a
+// phrase that continues "Cannot write FILE: ").
+using FileContentWriter = std::function<bool(QIODevice& device, QString& failure)>;
+
+// Writes any file as WriteImageFile does: the target is replaced only once `write` has
+// succeeded and everything reached the disk; otherwise it is left as it was.
+ImageWriteResult WriteFileSafely(const QString& path, const FileContentWriter& write);
 
 }  // namespace pictavo

@@ -1,9 +1,9 @@
 #include "model/imgrect.h"
+#include "render/convexclip.h"
 #include "render/quality.h"
 #include "render/softshadow.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +44,61 @@ void DrawImageInto(QPainter& painter, const QTransform& transform, const QRectF&
   }
 }
 
+// A cell squeezed out by its gaps has no area: neither the screen nor an output draws it.
+bool HasArea(const CImgRect& item) { return item.frame.width > 0 && item.frame.height > 0; }
+
+void FillOutline(QPainter& painter, const QPolygonF& outline, const QBrush& brush) {
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(brush);
+  painter.drawPolygon(outline);
+  painter.setBrush(Qt::NoBrush);
+}
+
+// Whether the photo, mapped by `toOutput`, covers every corner of the frame's outline. A
+// corner may miss by half a photo pixel: the brush repeats the photo's edge pixels there.
+bool CoversFrame(const QTransform& toOutput, QSize photo, const QPolygonF& frameOutline) {
+  bool invertible = false;
+  const QTransform toPhoto = toOutput.inverted(&invertible);
+  if (!invertible) return false;
+  constexpr double kSlack = 0.5;
+  for (const QPointF& corner : frameOutline) {
+    const QPointF p = toPhoto.map(corner);
+    if (p.x() < -kSlack || p.y() < -kSlack || p.x() > photo.width() + kSlack ||
+        p.y() > photo.height() + kSlack) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The photo as a brush that maps it by `toOutput`. A brush repeats its image, so smooth
+// sampling at an edge would blend in the opposite edge; a one-pixel rim that repeats the edge
+// pixels keeps each edge its own colour. With `onWhite` the photo is laid on opaque white.
+QBrush PhotoBrush(const QImage& photo, const QTransform& toOutput, bool onWhite) {
+  const QImage source = photo.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int w = source.width();
+  const int h = source.height();
+  QImage rimmed(w + 2, h + 2, QImage::Format_ARGB32_Premultiplied);
+  if (rimmed.isNull()) return QBrush(photo);
+  for (int y = 0; y < h + 2; ++y) {
+    const int row = std::clamp(y - 1, 0, h - 1);
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+    auto* out = reinterpret_cast<QRgb*>(rimmed.scanLine(y));
+    out[0] = in[0];
+    std::copy(in, in + w, out + 1);
+    out[w + 1] = in[w - 1];
+    if (onWhite) {
+      for (int x = 0; x < w + 2; ++x) {
+        const int clear = 255 - qAlpha(out[x]);
+        out[x] = qRgb(qRed(out[x]) + clear, qGreen(out[x]) + clear, qBlue(out[x]) + clear);
+      }
+    }
+  }
+  QBrush brush(rimmed);
+  brush.setTransform(QTransform::fromTranslate(-1, -1) * toOutput);
+  return brush;
+}
+
 }  // namespace
 
 void CImgRect::RebuildCache() {
@@ -74,7 +129,7 @@ void CImgRect::RebuildCache() {
 }
 
 void CImgRect::DrawBorder(QPainter& painter, QRgb color) const {
-  if (!BorderActive()) return;
+  if (!BorderActive() || !HasArea(*this)) return;
   const float b = static_cast<float>(s_borderWidth);
   painter.setTransform(FrameToOutput(*this));
   painter.fillRect(QRectF(frame.x - b, frame.y - b, frame.width + 2 * b, frame.height + 2 * b),
@@ -83,7 +138,7 @@ void CImgRect::DrawBorder(QPainter& painter, QRgb color) const {
 }
 
 void CImgRect::DrawShadow(QPainter& painter, QRgb color) const {
-  if (!ShadowActive()) return;
+  if (!ShadowActive() || !HasArea(*this)) return;
   const float b = static_cast<float>(s_borderWidth);
   const float sx = frame.x - b + static_cast<float>(s_shadowOffsetX);
   const float sy = frame.y - b + static_cast<float>(s_shadowOffsetY);
@@ -112,7 +167,7 @@ void CImgRect::DrawShadow(QPainter& painter, QRgb color) const {
 }
 
 void CImgRect::DrawCached(QPainter& painter) const {
-  if (frame.width <= 0 || frame.height <= 0) return;  // a cell squeezed out by its gaps
+  if (!HasArea(*this)) return;
   const QRectF target = ToQRectF(frame);
   if (!isCell) {
     painter.setTransform(RotationAbout(frameAngle + frameAngleDelta, frame.x + frame.width * 0.5,
@@ -131,16 +186,15 @@ void CImgRect::DrawCached(QPainter& painter) const {
 }
 
 void CImgRect::DrawFull(QPainter& painter, QRgb borderColor, const QImage& photo) const {
+  if (!HasArea(*this)) return;
   DrawBorder(painter, borderColor);
 
-  const QTransform frameTransform = FrameToOutput(*this);
-  QPainterPath framePath;
-  framePath.addPolygon(frameTransform.map(QPolygonF(ToQRectF(frame))));
-  framePath.closeSubpath();
-
+  const QPolygonF frameOutline = FrameToOutput(*this).map(QPolygonF(ToQRectF(frame)));
   const bool backed = isCell ? ShadowActive() : (BorderActive() || ShadowActive());
-  if (backed) painter.fillPath(framePath, Qt::white);
-  if (!image || photo.isNull()) return;
+  if (!image || photo.isNull()) {
+    if (backed) FillOutline(painter, frameOutline, Qt::white);
+    return;
+  }
 
   // The whole photo lies in imageRect, shifted so that `source` falls on the frame and turned
   // by the image and frame angles about the frame centre.
@@ -151,14 +205,18 @@ void CImgRect::DrawFull(QPainter& painter, QRgb borderColor, const QImage& photo
       QTransform::fromTranslate(frame.x - imageOffsetX, frame.y - imageOffsetY) *
       QTransform::fromScale(s_scaleX, s_scaleY) *
       QTransform::fromTranslate(s_offsetX, s_offsetY);
-  QPainterPath photoPath;
-  photoPath.addPolygon(imageTransform.map(QPolygonF(QRectF(photo.rect()))));
-  photoPath.closeSubpath();
 
-  // Filling the clipped outline with the photo as a brush keeps the edges antialiased.
-  QBrush brush(photo);
-  brush.setTransform(imageTransform);
-  painter.fillPath(framePath.intersected(photoPath), brush);
+  // Filling an outline with the photo as a brush keeps the edges antialiased. A photo that
+  // covers the frame fills the frame itself, with the backing laid into the photo, so that no
+  // white shows through the frame's soft edge.
+  if (CoversFrame(imageTransform, photo.size(), frameOutline)) {
+    FillOutline(painter, frameOutline, PhotoBrush(photo, imageTransform, backed));
+    return;
+  }
+  if (backed) FillOutline(painter, frameOutline, Qt::white);
+  const QPolygonF photoOutline = imageTransform.map(QPolygonF(QRectF(photo.rect())));
+  FillOutline(painter, IntersectConvex(frameOutline, photoOutline),
+              PhotoBrush(photo, imageTransform, false));
 }
 
 }  // namespace pictavo

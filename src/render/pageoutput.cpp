@@ -1,6 +1,5 @@
 #include "render/pageoutput.h"
 
-#include "platform/imageloader.h"
 #include "render/quality.h"
 
 #include <QPainter>
@@ -27,9 +26,7 @@ void DrawPageBackground(Canvas& canvas, QPainter& painter, const QRect& surface,
     }
     painter.drawImage(page, tiled);
   } else {
-    const QImage stretched =
-        LoadImage(canvas.backgroundImagePath, [&page](QSize) { return page.size(); });
-    if (!stretched.isNull()) painter.drawImage(page, stretched);
+    canvas.DrawBackgroundPicture(painter, page);
   }
 }
 
@@ -39,6 +36,7 @@ void DrawPageInto(Canvas& canvas, QPainter& painter, const QRect& surface, const
                   ShadowOrder shadows, LongWork& work) {
   if (page.isEmpty() || canvas.width() <= 0 || canvas.height() <= 0) return;
   SetQualityHints(painter);
+  canvas.outputShortfalls = {};
   DrawPageBackground(canvas, painter, surface, page);
   canvas.RenderItems(painter, page.left(), page.top(), double(page.width()) / canvas.width(),
                      double(page.height()) / canvas.height(), page, work, shadows);

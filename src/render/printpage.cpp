@@ -3,7 +3,10 @@
 #include "render/pageoutput.h"
 
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace pictavo {
 
@@ -27,6 +30,28 @@ bool PrintCanvas(Canvas& canvas, QPrinter& printer, LongWork& work) {
   // Without full-page mode the painter's origin is the printable area's top-left corner.
   DrawPrintPage(canvas, painter, QRect(0, 0, printer.width(), printer.height()), work);
   return painter.end();
+}
+
+ImageWriteResult PrintCanvasToPdfFile(Canvas& canvas, const QPrinter& printer, LongWork& work) {
+  return WriteFileSafely(printer.outputFileName(), [&](QIODevice& device, QString& failure) {
+    QPdfWriter pdf(&device);
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setResolution(std::min(printer.resolution(), kMaxPrintDpi));
+    pdf.setCreator(printer.creator());
+    pdf.setTitle(printer.docName());
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+      failure = QStringLiteral("the PDF could not be started");
+      return false;
+    }
+    // As on a printer, the painter's origin is the printable area's top-left corner.
+    DrawPrintPage(canvas, painter, QRect(0, 0, pdf.width(), pdf.height()), work);
+    if (!painter.end()) {
+      failure = QStringLiteral("the PDF could not be finished");
+      return false;
+    }
+    return true;
+  });
 }
 
 }  // namespace pictavo

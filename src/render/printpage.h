@@ -26,4 +26,10 @@ void DrawPrintPage(Canvas& canvas, QPainter& painter, const QRect& printable,
 // kMaxPrintDpi. False when the printer (or the file it prints to) could not be opened.
 bool PrintCanvas(Canvas& canvas, QPrinter& printer, LongWork& work = WaitInPlace());
 
+// Prints the collage into the PDF file `printer` names, with its page layout and resolution (up
+// to kMaxPrintDpi), as the safe writer writes files: the file is replaced only once the whole
+// PDF has reached the disk, and a failure says why.
+ImageWriteResult PrintCanvasToPdfFile(Canvas& canvas, const QPrinter& printer,
+                                      LongWork& work = WaitInPlace());
+
 }  // namespace pictavo

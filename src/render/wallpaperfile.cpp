@@ -28,13 +28,11 @@ WallpaperFile WriteWallpaperFile(Canvas& canvas, const QString& folder, LongWork
     return {false, {}, Tr("No folder was given for the wallpaper picture. Choose a folder with "
                           "Browse...")};
   }
-  if (!QFileInfo(folder).isDir()) {
-    return {false, {}, Tr("The folder %1 does not exist. Choose an existing folder with Browse...")
-                           .arg(folder)};
-  }
+  // The chosen folder is made too when missing: the Pictures folder need not exist yet on a
+  // new account.
   const QString path = WallpaperFilePath(folder);
   const QString subFolder = QFileInfo(path).absolutePath();
-  if (!QFileInfo(subFolder).isDir() && !QDir().mkdir(subFolder)) {
+  if (!QFileInfo(subFolder).isDir() && !QDir().mkpath(subFolder)) {
     return {false, {}, Tr("The folder %1 cannot be made. Choose a folder you can write to.")
                            .arg(subFolder)};
   }

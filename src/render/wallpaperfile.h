@@ -24,8 +24,8 @@ struct WallpaperFile {
   QString error;  // when !ok: what went wrong and what to do, for a message
 };
 
-// Writes the page as a BMP into `folder`'s wallpaper sub-folder (made when missing; the chosen
-// folder itself must exist), quietly. An existing picture is replaced only once the new one is
+// Writes the page as a BMP into `folder`'s wallpaper sub-folder (made, with the folder itself,
+// when missing), quietly. An existing picture is replaced only once the new one is
 // complete, so a failed export leaves the desktop's current picture in place.
 WallpaperFile WriteWallpaperFile(Canvas& canvas, const QString& folder,
                                  LongWork& work = WaitInPlace());

@@ -126,8 +126,10 @@ class CPictavoView : public QWidget {
   void OnBorderWidth();
   void OnShadowOffset(int id);
 
-  // Prints on `printer`, telling the user when it could not be opened.
+  // Prints on `printer` (or into the PDF file it names), telling the user when it failed and
+  // what could not be drawn at full resolution.
   void PrintOn(QPrinter& printer, LongWork& work);
+  void ShowPrintFailure(const QString& text);
 
   QPointer<ribbon::RibbonBar> ribbon_;
   QPointer<CThumbList> thumbList_;

@@ -23,14 +23,27 @@ void CPictavoView::OnButtonFull() {
 }
 
 void CPictavoView::PrintOn(QPrinter& printer, LongWork& work) {
-  if (PrintCanvas(canvas_, printer, work)) return;
-  const QString target =
-      printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-  QMessageBox failure(QMessageBox::Warning, tr("Print"),
-                      tr("Printing failed: %1 could not be opened. Check the printer, or choose "
-                         "another printer or file with Print.")
-                          .arg(target),
-                      QMessageBox::Ok, window());
+  // A PDF file is written through a temporary file, so a failure leaves no broken PDF.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    const ImageWriteResult written = PrintCanvasToPdfFile(canvas_, printer, work);
+    if (written.ok) {
+      canvas_.ShowOutputShortfalls(tr("Print"));
+    } else {
+      ShowPrintFailure(written.error);
+    }
+    return;
+  }
+  if (PrintCanvas(canvas_, printer, work)) {
+    canvas_.ShowOutputShortfalls(tr("Print"));
+    return;
+  }
+  ShowPrintFailure(tr("Printing failed: %1 could not be opened. Check the printer, or choose "
+                      "another printer or file with Print.")
+                       .arg(printer.printerName()));
+}
+
+void CPictavoView::ShowPrintFailure(const QString& text) {
+  QMessageBox failure(QMessageBox::Warning, tr("Print"), text, QMessageBox::Ok, window());
   failure.setObjectName(QStringLiteral("printFailure"));
   failure.exec();
 }
@@ -68,7 +81,7 @@ void CPictavoView::OnFilePrintPreview() {
   preview.setObjectName(QStringLiteral("printPreview"));
   // The preview asks for its pages while it lays itself out, so they are drawn in one go.
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [this](QPrinter* printer) { PrintOn(*printer, WaitInPlace()); });
+          [this](QPrinter* printer) { PrintCanvas(canvas_, *printer); });
   preview.exec();
 }
 

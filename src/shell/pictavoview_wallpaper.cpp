@@ -29,6 +29,7 @@ void CPictavoView::SetWallpaperFromFolder(const QString& folder) {
     return;
   }
   Q_EMIT StatusMessage(tr("The wallpaper is set through %1: %2").arg(result.method, file.path));
+  canvas_.ShowOutputShortfalls(tr("Wallpaper"));
 }
 
 }  // namespace pictavo

@@ -53,9 +53,6 @@ class WallpaperSetterTest : public QObject {
                           << QList<QStringList>{{"--set-wallpaper", kPicture}} << "LXQt (pcmanfm-qt)";
     QTest::newRow("unknown desktop") << "" << QStringList{"feh", "xwallpaper"} << "feh"
                                      << QList<QStringList>{{"--bg-fill", kPicture}} << "feh";
-    QTest::newRow("unknown desktop, xwallpaper only")
-        << "Hyprland" << QStringList{"xwallpaper"} << "xwallpaper"
-        << QList<QStringList>{{"--zoom", kPicture}} << "xwallpaper";
   }
 
   void eachDesktopRunsItsOwnSetter() {
@@ -161,7 +158,12 @@ class WallpaperSetterTest : public QObject {
     // feh would draw under GNOME's own background: never used there.
     QTest::newRow("desktop's setter missing") << "GNOME" << QStringList{"feh"} << "" << kPicture
                                               << "gsettings";
-    QTest::newRow("nothing to use") << "" << QStringList{} << "" << kPicture << "feh or xwallpaper";
+    // xwallpaper cannot read the BMP: it is not offered.
+    QTest::newRow("nothing to use") << "" << QStringList{"xwallpaper"} << "" << kPicture
+                                    << "it would use feh, which is not installed";
+    QTest::newRow("two missing") << "KDE" << QStringList{} << "" << kPicture
+                                 << "it would use plasma-apply-wallpaperimage or dbus-send, "
+                                    "neither of which is installed";
     QTest::newRow("relative path") << "" << QStringList{} << "" << "zozaro.bmp"
                                    << QDir::current().filePath(QStringLiteral("zozaro.bmp"));
   }

@@ -2,6 +2,7 @@
 #include "render/saveddialog.h"
 #include "support/canvasfixture.h"
 #include "support/fixtures.h"
+#include "support/modalanswers.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ class ExportTest : public QObject {
     QTest::addColumn<bool>("transparent");
     QTest::addColumn<QRgb>("gap");
     QTest::newRow("jpeg of a colour") << "jpg" << false << QRgb(0xFF2050A0);
-    QTest::newRow("png keeps transparency") << "png" << true << QRgb(0x00000000);
+    QTest::newRow("png keeps transparency, white") << "png" << true << QRgb(0x00FFFFFF);
     QTest::newRow("jpeg of a transparent page is white") << "JPG" << true << QRgb(0xFFFFFFFF);
     QTest::newRow("bmp of a transparent page is white") << "bmp" << true << QRgb(0xFFFFFFFF);
   }
@@ -171,6 +172,27 @@ class ExportTest : public QObject {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(title, QStringLiteral("Save Success !"));
     QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(folder ? f.dir.path() : path)});
+  }
+
+  // After the export, one message names the photos drawn from their smaller copy; then the
+  // success.
+  void photosDrawnFromTheReducedCopyAreNamed() {
+    CanvasFixture f;
+    f.FillCell(0, QStringLiteral("moved.png"), 188, 236);
+    const QString moved = f.canvas->gridPhotos[0]->path;
+    QVERIFY(QFile::rename(moved, f.dir.filePath(QStringLiteral("elsewhere.png"))));
+    QString text;
+    testsupport::ModalAnswers answers({[&text](QWidget* dialog) {
+                                         text = qobject_cast<QMessageBox*>(dialog)->text();
+                                         dialog->close();
+                                       },
+                                       testsupport::CloseDialog});
+    QVERIFY(f.canvas->SaveAsImage(f.dir.filePath(QStringLiteral("page.png")),
+                                  QStringLiteral("png"), 0)
+                .ok);
+    QCOMPARE(answers.names.value(0), QStringLiteral("outputShortfalls"));
+    QCOMPARE(answers.titles.value(1), QStringLiteral("Save Success !"));
+    QVERIFY2(text.contains(moved), qPrintable(text));
   }
 
   void failureIsShownAndNoSuccess() {

@@ -2,7 +2,6 @@
 
 #include <gif_lib.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -12,14 +11,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <csignal>
 #include <memory>
 #include <utility>
 
+#include "support/filesizelimit.h"
 #include "support/fixtures.h"
 #include "support/testregistry.h"
 
 using namespace pictavo;
+using testsupport::FileSizeLimit;
 
 Q_DECLARE_METATYPE(ImageFileFormat)
 
@@ -136,29 +136,6 @@ class TinyDisk {
  private:
   QString path_;
   bool mounted_ = false;
-};
-
-// Files of this process cannot grow beyond 64 KiB for as long as this lives (writes beyond fail
-// with EFBIG instead of raising SIGXFSZ), which stops root as well as anyone.
-class FileSizeLimit {
- public:
-  FileSizeLimit() {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = 64 * 1024;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
 };
 
 struct GifFileClose {

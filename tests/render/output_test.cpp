@@ -1,3 +1,6 @@
+#include "platform/imageloader.h"
+#include "render/outputresolution.h"
+#include "render/quality.h"
 #include "render/renderhelpers.h"
 #include "support/canvasfixture.h"
 #include "support/fixtures.h"
@@ -80,15 +83,176 @@ class RenderItemsTest : public QObject {
     QVERIFY(std::abs(qGray(page.pixel(600, 600)) - qGray(page.pixel(601, 600))) > 200);
   }
 
-  void vanishedFileDrawsTheBackingOnly() {
+  // A photo that cannot be read again at output resolution is drawn from the copy the screen
+  // shows, and named.
+  void unreadableFileIsDrawnFromTheReducedCopy_data() {
+    QTest::addColumn<bool>("corrupt");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("overwritten with junk") << true;
+  }
+  void unreadableFileIsDrawnFromTheReducedCopy() {
+    QFETCH(bool, corrupt);
     CanvasFixture f;
     f.FillCell(0, QStringLiteral("gone.png"), 188, 236);
-    QVERIFY(QFile::remove(f.canvas->gridPhotos[0]->path));
+    f.FillCell(1, QStringLiteral("kept.png"), 188, 236);
+    const QString gone = f.canvas->gridPhotos[0]->path;
+    QVERIFY(QFile::remove(gone));
+    if (corrupt) fixtures::WriteTextFile(f.dir.path(), QStringLiteral("gone.png"));
     f.canvas->shadowOn = 1;
     f.canvas->ApplyShadowOn();
     const QImage page = RenderPage(*f.canvas, QSize(500, 500));
-    QCOMPARE(page.pixel(50, 60), 0xFFFFFFFFu);  // white under a shadowed cell
-    QVERIFY(Alpha(page, 100, 124) > 0);          // and its shadow
+    const CImgRect& cell = *f.canvas->gridPhotos[0];
+    const QPoint centre(int(cell.frame.x + cell.frame.width / 2),
+                        int(cell.frame.y + cell.frame.height / 2));
+    QVERIFY(fixtures::ColorNear(page.pixel(centre), f.Screen().pixel(centre), 12));
+    QCOMPARE(f.canvas->outputShortfalls.reducedPhotos, QStringList{gone});
+    QVERIFY(f.canvas->outputShortfalls.reducedBackground.isEmpty());
+    QVERIFY(f.canvas->outputShortfalls.missingPhotos.isEmpty());
+  }
+
+  void unreadableBackgroundIsDrawnFromTheScreenCopy() {
+    CanvasFixture f(100, 100);
+    const QString background = f.Photo(QStringLiteral("bg.png"), 400, 400);
+    f.canvas->SetBackgroundImage(background, false);
+    QVERIFY(QFile::remove(background));
+    const QImage page = f.canvas->RenderPage();
+    QVERIFY(fixtures::ColorNear(page.pixel(page.width() - 5, page.height() - 5),
+                                fixtures::GradientPhoto(400, 400).pixel(395, 395), 30));
+    QCOMPARE(f.canvas->outputShortfalls.reducedBackground, background);
+  }
+
+  // The largest decode that can be had: the covered size, the whole file when enlarged, and
+  // never over the allocation limit (a coarser decode then stands in for a failed one).
+  void decodeSizeIsTheLargestThatCanBeHad_data() {
+    QTest::addColumn<QSize>("file");
+    QTest::addColumn<QSize>("covered");
+    QTest::addColumn<QSize>("expected");  // empty: checked against the limit only
+    QTest::newRow("reduced") << QSize(4000, 3000) << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("enlarged") << QSize(400, 300) << QSize(800, 600) << QSize(400, 300);
+    QTest::newRow("over the limit") << QSize(30000, 20000) << QSize(24000, 16000) << QSize();
+  }
+  void decodeSizeIsTheLargestThatCanBeHad() {
+    QFETCH(QSize, file);
+    QFETCH(QSize, covered);
+    QFETCH(QSize, expected);
+    const QSize size = OutputDecodeSize(file, covered);
+    if (!expected.isEmpty()) {
+      QCOMPARE(size, expected);
+      return;
+    }
+    QVERIFY(qint64(size.width()) * size.height() * 4 <= qint64(kImageAllocationLimitMB) << 20);
+    QVERIFY(size.width() > covered.width() / 3);
+    QVERIFY(std::abs(double(size.width()) / size.height() - 1.5) < 0.01);
+  }
+
+  // Spacing wider than the room leaves cells of no or negative size: the screen draws nothing
+  // for them, and neither does the output (the page is the window's size here, so the two
+  // agree pixel for pixel but for the photos' resolution).
+  void squeezedCellsDrawNothing_data() {
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("grid of 100 columns") << false;
+    QTest::newRow("classic of 100 cells") << true;
+  }
+  void squeezedCellsDrawNothing() {
+    QFETCH(bool, classic);
+    CanvasFixture f(1000, 500);
+    f.canvas->pageSizePreset = 1;
+    f.canvas->customWidth = 1000;
+    f.canvas->customHeight = 500;
+    f.canvas->SetBackgroundColor(0xFF102030);
+    f.canvas->spacingX = f.canvas->spacingY = 100;
+    if (classic) {
+      f.canvas->EnterClassic(100);
+    } else {
+      f.canvas->gridRows = 1;
+      f.canvas->gridCols = 100;
+      f.canvas->LayoutGrid(LayoutMode::CountChanged);
+    }
+    QImage solid(120, 80, QImage::Format_RGB32);
+    solid.fill(0xFFE0C000);
+    const QString photo = f.dir.filePath(QStringLiteral("solid.png"));
+    QVERIFY(solid.save(photo));
+    for (const auto& item : f.canvas->CurrentPhotos()) item->SetImage(photo);
+    f.canvas->shadowOn = 1;
+    f.canvas->ApplyShadowOn();
+    const QImage screen = f.Screen();
+    const QImage page = f.canvas->RenderPage();
+    QCOMPARE(page.size(), screen.size());
+    for (int y = 0; y < page.height(); y += 3) {
+      for (int x = 0; x < page.width(); x += 3) {
+        const bool screenEmpty = screen.pixel(x, y) == 0xFF102030u;
+        if (screenEmpty && !fixtures::ColorNear(page.pixel(x, y), 0xFF102030, 40)) {
+          QFAIL(qPrintable(QStringLiteral("the page shows %1 at (%2, %3), the screen nothing")
+                               .arg(page.pixel(x, y), 8, 16)
+                               .arg(x)
+                               .arg(y)));
+        }
+      }
+    }
+    if (!classic) QCOMPARE(screen.pixel(500, 250), 0xFF102030u);
+  }
+
+  // Where a photo meets its frame, only its own edge colour shows: the opposite edge does not
+  // bleed in, and no white backing shows through the soft edge against a border or shadow.
+  void edgesShowOnlyThePhoto_data() {
+    QTest::addColumn<bool>("free");
+    QTest::addColumn<double>("angle");
+    QTest::newRow("grid cell with a shadow") << false << 0.0;
+    QTest::newRow("free photo with a border") << true << 0.0;
+    QTest::newRow("tilted free photo with a border") << true << 33.0;
+  }
+  void edgesShowOnlyThePhoto() {
+    QFETCH(bool, free);
+    QFETCH(double, angle);
+    CanvasFixture f(200, 200);
+    f.canvas->pageSizePreset = 1;
+    f.canvas->customWidth = f.canvas->customHeight = 800;
+    // Left half black, right half green: the left edge must stay black, the right green.
+    QImage photo(40, 40, QImage::Format_RGB32);
+    photo.fill(Qt::black);
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 20; x < 40; ++x) photo.setPixel(x, y, 0xFF00FF00);
+    }
+    const QString path = f.dir.filePath(QStringLiteral("halves.png"));
+    QVERIFY(photo.save(path));
+    f.canvas->SetBackgroundColor(0xFF000000);
+    if (free) {
+      f.canvas->SetBorder(6, 0xFF000000);
+      f.canvas->borderOn = 1;
+      f.canvas->ApplyBorderOn();
+      ShowFreeItems(*f.canvas, {{50.3f, 50.6f, 80, 80}});
+      f.canvas->freePhotos[0]->frameAngle = angle;
+    } else {
+      f.canvas->gridRows = f.canvas->gridCols = 1;
+      f.canvas->spacingX = f.canvas->spacingY = 37;
+      f.canvas->LayoutGrid(LayoutMode::CountChanged);
+      f.canvas->SetShadow(4, 4, 0xFF000000);
+      f.canvas->shadowOn = 1;
+      f.canvas->ApplyShadowOn();
+    }
+    CImgRect& item = *f.canvas->CurrentPhotos()[0];
+    item.SetImage(path);
+    const QImage page = f.canvas->RenderPage();
+    // Black photo on black border, shadow and page: nothing but the green half may be lighter,
+    // and the green half has no red or blue.
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QRgb c = page.pixel(x, y);
+        if (qRed(c) > 3 || qBlue(c) > 3) {
+          QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(c, 8, 16)));
+        }
+      }
+    }
+    // The left edge of the photo, just inside its frame (within half a photo pixel, where the
+    // photo is sampled across its edge), is black: no green bled in.
+    const QTransform toPage = RotationAbout(angle, item.frame.x + item.frame.width / 2,
+                                            item.frame.y + item.frame.height / 2) *
+                              QTransform::fromScale(double(page.width()) / f.canvas->width(),
+                                                    double(page.height()) / f.canvas->height());
+    const QPoint leftEdge =
+        toPage.map(QPointF(item.frame.x + 0.3, item.frame.y + item.frame.height / 2)).toPoint();
+    QVERIFY2(qGreen(page.pixel(leftEdge)) < 4,
+             qPrintable(QString::number(page.pixel(leftEdge), 16)));
   }
 
   void freeItemsDrawBorderAndPhotoInTheirFrame() {

@@ -1,9 +1,11 @@
 #include "model/pagesize.h"
 #include "render/printpage.h"
 #include "support/canvasfixture.h"
+#include "support/filesizelimit.h"
 #include "support/fixtures.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -178,17 +180,23 @@ class PrintPageTest : public QObject {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QRectF>("pageMm");  // where the page lies on the sheet, in millimetres
+    QTest::addColumn<bool>("toPdfFile");  // through the safe writer, as Print does for a file
     // A4 is 210 x 297 mm; 10 mm margins leave 190 x 277.
-    QTest::newRow("wide page, portrait paper")
-        << QSize(500, 250) << int(QPageLayout::Portrait) << QRectF(10, 101, 190, 95);
-    QTest::newRow("tall page, landscape paper")
-        << QSize(250, 500) << int(QPageLayout::Landscape) << QRectF(101, 10, 95, 190);
+    for (bool toPdfFile : {false, true}) {
+      const char* way = toPdfFile ? "PDF file" : "printer";
+      QTest::addRow("wide page, portrait paper, %s", way)
+          << QSize(500, 250) << int(QPageLayout::Portrait) << QRectF(10, 101, 190, 95) << toPdfFile;
+      QTest::addRow("tall page, landscape paper, %s", way)
+          << QSize(250, 500) << int(QPageLayout::Landscape) << QRectF(101, 10, 95, 190)
+          << toPdfFile;
+    }
   }
 
   void pdfPageFitsThePrintableArea() {
     QFETCH(QSize, window);
     QFETCH(int, orientation);
     QFETCH(QRectF, pageMm);
+    QFETCH(bool, toPdfFile);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
       QSKIP("pdftoppm (poppler-utils) is needed to look at the PDF");
     }
@@ -198,8 +206,12 @@ class PrintPageTest : public QObject {
     const QString pdf = f.dir.filePath(QStringLiteral("page.pdf"));
     UsePdfFile(printer, pdf);
     printer.setPageOrientation(QPageLayout::Orientation(orientation));
-    QVERIFY(PrintCanvas(*f.canvas, printer));
-    QVERIFY(printer.resolution() <= kMaxPrintDpi);
+    if (toPdfFile) {
+      QVERIFY(PrintCanvasToPdfFile(*f.canvas, printer).ok);
+    } else {
+      QVERIFY(PrintCanvas(*f.canvas, printer));
+      QVERIFY(printer.resolution() <= kMaxPrintDpi);
+    }
 
     constexpr int kDpi = 50;
     const QImage sheet = RasterizePdf(pdf, kDpi);
@@ -242,6 +254,57 @@ class PrintPageTest : public QObject {
       widest = std::max(widest, match.captured(1).toInt());
     }
     QVERIFY2(widest >= 2200, qPrintable(QString::number(widest)));
+  }
+
+  // A PDF is written through a temporary file: a full disk leaves the old file as it was and
+  // says why; otherwise the whole PDF replaces it.
+  void pdfFileIsReplacedOnlyWhenComplete_data() {
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("written") << false;
+    QTest::newRow("disk full") << true;
+  }
+  void pdfFileIsReplacedOnlyWhenComplete() {
+    QFETCH(bool, diskFull);
+    CanvasFixture f(200, 200);
+    // Noise does not compress, so the PDF is far larger than a full disk lets through.
+    QImage noise(600, 600, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+      for (int x = 0; x < noise.width(); ++x) {
+        noise.setPixel(x, y, 0xFF000000u | ((x * 7919u + y * 104729u) * 2654435761u >> 8));
+      }
+    }
+    const QString photo = f.dir.filePath(QStringLiteral("noise.png"));
+    QVERIFY(noise.save(photo));
+    f.canvas->gridPhotos[0]->SetImage(photo);
+    QPrinter printer;
+    const QString pdf = f.dir.filePath(QStringLiteral("page.pdf"));
+    UsePdfFile(printer, pdf);
+    printer.setResolution(300);
+    const QByteArray old = "the PDF printed before";
+    {
+      QFile file(pdf);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    const QStringList before = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    ImageWriteResult result;
+    if (diskFull) {
+      const testsupport::FileSizeLimit limit;
+      result = PrintCanvasToPdfFile(*f.canvas, printer);
+    } else {
+      result = PrintCanvasToPdfFile(*f.canvas, printer);
+    }
+    QCOMPARE(result.ok, !diskFull);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (diskFull) {
+      QCOMPARE(bytes, old);
+      QVERIFY2(result.error.contains(pdf), qPrintable(result.error));
+    } else {
+      QVERIFY(bytes.startsWith("%PDF"));
+      QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    }
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), before);
   }
 
   void printerThatCannotBeOpenedFails() {

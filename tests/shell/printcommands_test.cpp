@@ -5,6 +5,7 @@
 #include "support/testregistry.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -91,10 +92,14 @@ class PrintCommandsTest : public QObject {
     view.resize(400, 300);
     view.Printer().setOutputFormat(QPrinter::PdfFormat);
     view.Printer().setOutputFileName(dir_.filePath(QStringLiteral("missing/out.pdf")));
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    ModalAnswers answer(CloseDialog);
+    QString text;
+    ModalAnswers answer([&text](QWidget* dialog) {
+      text = qobject_cast<QMessageBox*>(dialog)->text();
+      dialog->close();
+    });
     view.OnCommand(ID_FILE_PRINT_DIRECT);
     QCOMPARE(answer.names, QStringList({QStringLiteral("printFailure")}));
+    QVERIFY2(text.contains(QStringLiteral("does not exist")), qPrintable(text));
   }
 
   void printDialogPrintsWhatItWasGiven() {

@@ -50,10 +50,17 @@ class WallpaperCommandTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  // A new account may have no Pictures folder yet: the folders needed are made.
+  void setsTheWrittenPictureAndSaysHow_data() {
+    QTest::addColumn<bool>("folderExists");
+    QTest::newRow("folder exists") << true;
+    QTest::newRow("folder made") << false;
+  }
   void setsTheWrittenPictureAndSaysHow() {
+    QFETCH(bool, folderExists);
     WallpaperFixture f;
-    const QString folder = f.dir.filePath(QStringLiteral("My Pictures"));
-    QVERIFY(QDir().mkdir(folder));
+    const QString folder = f.dir.filePath(QStringLiteral("home/My Pictures"));
+    if (folderExists) QVERIFY(QDir().mkpath(folder));
     QSignalSpy status(&f.view, &CPictavoView::StatusMessage);
     f.view.SetWallpaperFromFolder(folder);
 
@@ -85,7 +92,6 @@ class WallpaperCommandTest : public QObject {
   void pictureThatCannotBeWrittenIsNeverSet_data() {
     QTest::addColumn<QString>("folder");  // inside the temporary folder unless absolute
     QTest::addColumn<bool>("subFolderNameTaken");
-    QTest::newRow("no such folder") << "no such folder" << false;
     QTest::newRow("read-only file system") << "/proc" << false;
     QTest::newRow("sub-folder's name taken by a file") << "." << true;
   }
