@@ -17,11 +17,6 @@ namespace libraryfixtures {
 // A PNG of one colour.
 QString WriteSolidPhoto(const QString& dir, const QString& name, int w, int h, QColor color);
 
-// A JPEG of GradientPhoto(w, h) whose EXIF data holds `thumbnail` as its embedded picture and
-// the orientation tag `orientation`.
-QString WriteJpegWithExifThumbnail(const QString& dir, const QString& name, int w, int h,
-                                   const QImage& thumbnail, int orientation = 1);
-
 // Stands where the folder browser stands: the list's parent, noting every message 1567 as
 // (stage, enableAll).
 class LoadingRecorder : public QWidget {
