@@ -1,6 +1,8 @@
 #include "app/photoarguments.h"
 
 #include "model/canvas.h"
+#include "platform/printablename.h"
+#include "platform/undecodablenames.h"
 
 #include <QCollator>
 #include <QDir>
@@ -21,15 +23,22 @@ QStringList CollectPhotoArguments(const Canvas& canvas, const QStringList& argum
       QStringList files;
       const QFileInfoList entries = QDir(argument).entryInfoList(QDir::Files | QDir::Readable);
       for (const QFileInfo& entry : entries) {
-        if (canvas.IsSupportedImage(entry.fileName())) files.append(entry.absoluteFilePath());
+        // A name that is not valid UTF-8 comes out altered and names no file; counted below.
+        if (canvas.IsSupportedImage(entry.fileName()) && QFileInfo::exists(entry.absoluteFilePath())) {
+          files.append(entry.absoluteFilePath());
+        }
       }
       std::sort(files.begin(), files.end(), collator);
       photos += files;
+      if (const int skipped = CountUndecodableNames(argument); skipped > 0) {
+        std::fprintf(stderr, "pictavo: %s: %d file(s) skipped: their names are not valid UTF-8\n",
+                     qUtf8Printable(PrintableName(argument)), skipped);
+      }
     } else if (info.isFile() && canvas.IsSupportedImage(argument)) {
       photos.append(info.absoluteFilePath());
     } else {
       std::fprintf(stderr, "pictavo: %s: not a photo or a folder, skipped\n",
-                   qUtf8Printable(argument));
+                   qUtf8Printable(PrintableName(argument)));
     }
   }
   return photos;

@@ -8,7 +8,10 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include "platform/printablename.h"
 #include "render/gifencoder.h"
+
+#include <new>
 
 namespace pictavo {
 namespace {
@@ -24,25 +27,9 @@ QString AsPhrase(QString message) {
 }
 
 ImageWriteResult Failure(const QString& path, const QString& reason) {
-  return {false,
-          QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), reason)};
-}
-
-// Why `path` cannot be a target at all, or empty. QSaveFile would replace a device or pipe by a
-// regular file, so only regular files (or links to them) are replaced.
-QString TargetProblem(const QString& path) {
-  const QFileInfo target(path);
-  if (target.isDir()) return QStringLiteral("it is a folder");
-  if (target.exists() && !target.isFile()) return QStringLiteral("it is not a regular file");
-  const QFileInfo folder(target.absolutePath());
-  if (!folder.exists()) {
-    return QStringLiteral("the folder %1 does not exist")
-        .arg(QDir::toNativeSeparators(folder.filePath()));
-  }
-  if (!folder.isDir()) {
-    return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
-  }
-  return {};
+  if (path.isEmpty()) return {false, QStringLiteral("Cannot write the file: %1.").arg(reason)};
+  return {false, QStringLiteral("Cannot write %1: %2.")
+                     .arg(PrintableName(QDir::toNativeSeparators(path)), reason)};
 }
 
 // Why writing to `file` failed after it was opened, or empty. A write that stops short, as on
@@ -112,7 +99,65 @@ bool Encode(const QImage& page, ImageFileFormat format, QIODevice& device, QStri
   return false;
 }
 
+ImageWriteResult WriteCheckedTarget(const QString& path, const DeviceWriter& write) {
+  QSaveFile file(path);
+  file.setDirectWriteFallback(false);
+  if (!file.open(QIODevice::WriteOnly)) return Failure(path, AsPhrase(file.errorString()));
+
+  QString writerFailure;
+  const bool written = write(file, writerFailure);
+  file.flush();  // so that a full disk shows before commit() frees the temporary file's space
+  // A full disk also makes the writer fail; the disk is the reason to give.
+  if (const QString problem = WriteProblem(file); !problem.isEmpty()) {
+    return Failure(path, problem);
+  }
+  if (!written) return Failure(path, writerFailure);
+  if (!file.commit()) {
+    const QString problem = WriteProblem(file);
+    return Failure(path,
+                   problem.isEmpty() ? QStringLiteral("the file could not be saved") : problem);
+  }
+  return {true, {}};
+}
+
+// Why nothing can be written at `path`, or empty.
+QString TargetProblem(const QString& path) {
+  if (path.isEmpty()) return QStringLiteral("no file name was given");
+  // QSaveFile would replace a device or pipe by a regular file, so only regular files (or links
+  // to them) are replaced.
+  const QFileInfo target(path);
+  if (target.isDir()) return QStringLiteral("it is a folder");
+  if (target.exists() && !target.isFile()) return QStringLiteral("it is not a regular file");
+  const QFileInfo folder(target.absolutePath());
+  if (!folder.exists()) {
+    return QStringLiteral("the folder %1 does not exist")
+        .arg(PrintableName(QDir::toNativeSeparators(folder.filePath())));
+  }
+  if (!folder.isDir()) {
+    return QStringLiteral("%1 is not a folder")
+        .arg(PrintableName(QDir::toNativeSeparators(folder.filePath())));
+  }
+  return {};
+}
+
 }  // namespace
+
+ImageWriteResult CheckWriteTarget(const QString& path) {
+  const QString problem = TargetProblem(path);
+  return problem.isEmpty() ? ImageWriteResult{true, {}} : Failure(path, problem);
+}
+
+ImageWriteResult WriteFileSafely(const QString& path, const DeviceWriter& write) {
+  if (ImageWriteResult checked = CheckWriteTarget(path); !checked.ok) return checked;
+  // The temporary file is removed when the exception leaves QSaveFile's scope.
+  try {
+    return WriteCheckedTarget(path, write);
+  } catch (const std::bad_alloc&) {
+    return Failure(path, QStringLiteral("there is not enough memory to write it"));
+  } catch (...) {
+    return Failure(path, QStringLiteral("writing it failed unexpectedly"));
+  }
+}
 
 std::optional<ImageFileFormat> ImageFileFormatFromWord(const QString& word) {
   const QString lower = word.toLower();
@@ -126,33 +171,17 @@ std::optional<ImageFileFormat> ImageFileFormatFromWord(const QString& word) {
 
 ImageWriteResult WriteImageFile(const QImage& page, const QString& path, ImageFileFormat format) {
   if (page.isNull()) return Failure(path, QStringLiteral("the page is empty"));
-  if (const QString problem = TargetProblem(path); !problem.isEmpty()) {
-    return Failure(path, problem);
-  }
-  QSaveFile file(path);
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return Failure(path, AsPhrase(file.errorString()));
-
-  QString encoderFailure;
-  const bool encoded = Encode(page, format, file, encoderFailure);
-  file.flush();  // so that a full disk shows before commit() frees the temporary file's space
-  // A full disk also makes the encoder fail; the disk is the reason to give.
-  if (const QString problem = WriteProblem(file); !problem.isEmpty()) {
-    return Failure(path, problem);
-  }
-  if (!encoded) return Failure(path, encoderFailure);
-  if (!file.commit()) {
-    const QString problem = WriteProblem(file);
-    return Failure(path,
-                   problem.isEmpty() ? QStringLiteral("the file could not be saved") : problem);
-  }
-  return {true, {}};
+  return WriteFileSafely(path, [&page, format](QIODevice& device, QString& failure) {
+    return Encode(page, format, device, failure);
+  });
 }
 
 ImageWriteResult WriteImageFile(const QImage& page, const QString& path) {
   const QString word = QFileInfo(path).suffix();
   const std::optional<ImageFileFormat> format = ImageFileFormatFromWord(word);
-  if (!format) return Failure(path, QStringLiteral("unknown image format \"%1\"").arg(word));
+  if (!format) {
+    return Failure(path, QStringLiteral("unknown image format \"%1\"").arg(PrintableName(word)));
+  }
   return WriteImageFile(page, path, *format);
 }
 
