@@ -423,7 +423,8 @@ int RunCollageCommand(const CollageCommand& command) {
   for (const auto& item : canvas.CurrentPhotos()) {
     if (!item->path.isEmpty() && !item->HasImage() && !unreadable.contains(item->path)) {
       unreadable.append(item->path);
-      Warn(Tr("cannot read the photo %1; it is drawn as an empty cell").arg(PrintableName(item->path)));
+      Warn(Tr("cannot read the photo %1; it is drawn as an empty cell")
+               .arg(PrintableName(item->path)));
     }
   }
   AddTextArguments(canvas, command.texts);

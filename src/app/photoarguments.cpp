@@ -24,7 +24,8 @@ QStringList CollectPhotoArguments(const Canvas& canvas, const QStringList& argum
       const QFileInfoList entries = QDir(argument).entryInfoList(QDir::Files | QDir::Readable);
       for (const QFileInfo& entry : entries) {
         // A name that is not valid UTF-8 comes out altered and names no file; counted below.
-        if (canvas.IsSupportedImage(entry.fileName()) && QFileInfo::exists(entry.absoluteFilePath())) {
+        if (canvas.IsSupportedImage(entry.fileName()) &&
+            QFileInfo::exists(entry.absoluteFilePath())) {
           files.append(entry.absoluteFilePath());
         }
       }

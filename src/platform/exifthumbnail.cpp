@@ -115,7 +115,8 @@ QImage LoadExifThumbnail(const QString& path, int minLongerSide) {
     const int orientation =
         ReadExifOrientation(reinterpret_cast<const unsigned char*>(header.exifPayload.constData()),
                             static_cast<std::size_t>(header.exifPayload.size()));
-    return ApplyExifOrientation(stored, orientation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return ApplyExifOrientation(stored, orientation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   });
 }
 

@@ -51,7 +51,8 @@ bool GifFirstImageComplete(QIODevice& file) {
       if (!Skip(file, kImageBytesBeforePacked)) return false;
       const qint64 imagePacked = ReadLittleEndian(file, 1);
       constexpr int kLzwCodeSizeBytes = 1;
-      return imagePacked >= 0 && Skip(file, ColorTableBytes(int(imagePacked)) + kLzwCodeSizeBytes) &&
+      return imagePacked >= 0 &&
+             Skip(file, ColorTableBytes(int(imagePacked)) + kLzwCodeSizeBytes) &&
              SkipSubBlocks(file);
     } else {
       return false;  // the trailer or garbage before any image
@@ -105,7 +106,9 @@ bool BmpPixelDataComplete(QIODevice& file) {
   if (compression == kRle8 || compression == kRle4) {
     return file.seek(pixelOffset) && RunLengthDataComplete(file, compression == kRle4);
   }
-  if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) return true;
+  if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) {
+    return true;  // JPEG or PNG inside, which Qt does not read either
+  }
   const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
   const qint64 available = file.size() - pixelOffset;
   return available >= 0 && height <= available / rowBytes;

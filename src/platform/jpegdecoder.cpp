@@ -135,9 +135,9 @@ class JpegFile {
   // whole image (two bytes per sample) whatever the output scale.
   qint64 CoefficientBytes() const {
     constexpr qint64 kBytesPerCoefficient = 2;
-    return info_.progressive_mode
-               ? qint64(info_.image_width) * info_.image_height * info_.num_components * kBytesPerCoefficient
-               : 0;
+    if (!info_.progressive_mode) return 0;
+    return qint64(info_.image_width) * info_.image_height * info_.num_components *
+           kBytesPerCoefficient;
   }
 
   // Decodes every scanline into `pixels`, which must have the configured output size.
@@ -215,13 +215,15 @@ class JpegFile {
     JpegEndOfImageScanner scanner(info_.unread_marker);
     using Progress = JpegEndOfImageScanner::Progress;
     // First the bytes libjpeg has read ahead but not used, then the rest of the file.
-    Progress progress = scanner.Feed(QByteArrayView(
-        reinterpret_cast<const char*>(info_.src->next_input_byte), qsizetype(info_.src->bytes_in_buffer)));
+    Progress progress =
+        scanner.Feed(QByteArrayView(reinterpret_cast<const char*>(info_.src->next_input_byte),
+                                    qsizetype(info_.src->bytes_in_buffer)));
     QByteArray chunk(kChunkBytes, Qt::Uninitialized);
     const auto tooManyScans = [this, &scanner] {
       return info_.input_scan_number + scanner.ScansStarted() > kMaxScans;
     };
-    for (qint64 read = 0; progress == Progress::NeedMore && read < kMaxRestBytes && !tooManyScans();) {
+    for (qint64 read = 0;
+         progress == Progress::NeedMore && read < kMaxRestBytes && !tooManyScans();) {
       const size_t got = std::fread(chunk.data(), 1, size_t(chunk.size()), file_.get());
       if (got == 0) return false;
       read += qint64(got);

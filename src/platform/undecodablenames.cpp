@@ -17,7 +17,8 @@ struct DirectoryCloser {
 }  // namespace
 
 int CountUndecodableNames(const QString& folder) {
-  const std::unique_ptr<DIR, DirectoryCloser> directory(opendir(QFile::encodeName(folder).constData()));
+  const std::unique_ptr<DIR, DirectoryCloser> directory(
+      opendir(QFile::encodeName(folder).constData()));
   if (!directory) return 0;
   int count = 0;
   while (const dirent* entry = readdir(directory.get())) {

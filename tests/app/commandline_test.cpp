@@ -288,7 +288,8 @@ class CommandLineTest : public QObject {
     QVERIFY2(run.err.contains("1 file(s) skipped: their names are not valid UTF-8"),
              run.err.constData());
     QVERIFY2(!run.err.contains("cannot read"), run.err.constData());
-    const QJsonArray photos = QJsonDocument::fromJson(run.out).object()[QStringLiteral("photos")].toArray();
+    const QJsonArray photos =
+        QJsonDocument::fromJson(run.out).object()[QStringLiteral("photos")].toArray();
     QCOMPARE(photos[0][QStringLiteral("path")].toString(), good);
     QVERIFY(photos[1][QStringLiteral("path")].toString().isEmpty());
   }

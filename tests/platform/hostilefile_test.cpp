@@ -55,7 +55,8 @@ class HostileFileTest : public QObject {
     QTest::newRow("whole photo, then the tail")
         << fixtures::WriteProgressiveJpeg(dir_.path(), "tail-whole.jpg", 320, 240) << true;
     QTest::newRow("photo cut after its DC scans, then the tail")
-        << fixtures::WriteTruncatedJpeg(dir_.path(), "tail-cut.jpg", fixtures::JpegScans::Progressive)
+        << fixtures::WriteTruncatedJpeg(dir_.path(), "tail-cut.jpg",
+                                        fixtures::JpegScans::Progressive)
         << false;
   }
   // A small decode of a progressive JPEG reads only its DC scans, then checks that the rest of
