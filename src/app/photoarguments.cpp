@@ -23,14 +23,11 @@ QStringList CollectPhotoArguments(const Canvas& canvas, const QStringList& argum
       QStringList files;
       const QFileInfoList entries = QDir(argument).entryInfoList(QDir::Files | QDir::Readable);
       for (const QFileInfo& entry : entries) {
-        // A name that is not valid UTF-8 comes out altered and names no file; counted below.
-        if (canvas.IsSupportedImage(entry.fileName()) &&
-            QFileInfo::exists(entry.absoluteFilePath())) {
-          files.append(entry.absoluteFilePath());
-        }
+        if (canvas.IsSupportedImage(entry.fileName())) files.append(entry.absoluteFilePath());
       }
       std::sort(files.begin(), files.end(), collator);
       photos += files;
+      // Qt does not list names that are not valid UTF-8: at least say how many there are.
       if (const int skipped = CountUndecodableNames(argument); skipped > 0) {
         std::fprintf(stderr, "pictavo: %s: %d file(s) skipped: their names are not valid UTF-8\n",
                      qUtf8Printable(PrintableName(argument)), skipped);
