@@ -5,6 +5,8 @@
 #include "model/collagerandom.h"
 #include "model/modeljson.h"
 #include "model/pagesize.h"
+#include "platform/printablename.h"
+#include "render/imagefilewriter.h"
 #include "shell/canvasplacement.h"
 #include "shell/programfiles.h"
 
@@ -15,9 +17,10 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace pictavo {
 namespace {
@@ -25,6 +28,9 @@ namespace {
 // The view size the page is fitted into when no window size is given.
 constexpr QSize kDefaultViewSize(1200, 800);
 constexpr int kMaxPageSide = 30000;
+// The window the layout works in is drawn at its size on every paint; like the page it is
+// capped, but well below it: an editor window on the largest screens has 8K pixels across.
+constexpr qint64 kMaxWindowPixels = qint64(8192) * 8192;
 
 struct OptionEntry {
   const char* name;
@@ -93,7 +99,7 @@ bool ReadValue(const QCommandLineParser& parser, const char* name, QString& erro
   const QString text = parser.value(option);
   const auto value = parse(text);
   if (!value) {
-    error = Tr("bad value \"%1\" for --%2").arg(text, option);
+    error = Tr("bad value \"%1\" for --%2").arg(PrintableName(text), option);
     return false;
   }
   out = *value;
@@ -154,7 +160,7 @@ std::optional<std::vector<TextArgument>> ReadTextArguments(const QCommandLinePar
       error = Tr("--%1 needs a --text before it").arg(name);
       return std::nullopt;
     } else if (!ReadTextOption(name, value, texts.back())) {
-      error = Tr("bad value \"%1\" for --%2").arg(value, name);
+      error = Tr("bad value \"%1\" for --%2").arg(PrintableName(value), name);
       return std::nullopt;
     }
   }
@@ -165,19 +171,32 @@ void Warn(const QString& message) {
   std::fprintf(stderr, "pictavo: %s\n", qUtf8Printable(message));
 }
 
-bool WriteDump(const Canvas& canvas, const QString& path) {
-  const QByteArray json = QJsonDocument(CollageToJson(canvas)).toJson(QJsonDocument::Indented);
-  if (path == QLatin1String("-")) {
-    std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
-    std::fflush(stdout);
+// Standard output may be a full disk or a closed pipe: the write is checked to its end.
+bool WriteToStandardOutput(const QByteArray& bytes) {
+  const size_t size = static_cast<size_t>(bytes.size());
+  if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0) {
     return true;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
-    Warn(Tr("cannot write %1: %2").arg(path, file.errorString()));
-    return false;
-  }
-  return true;
+  Warn(Tr("cannot write the layout to standard output: %1")
+           .arg(QString::fromLocal8Bit(std::strerror(errno))));
+  return false;
+}
+
+bool WriteDump(const Canvas& canvas, const QString& path) {
+  const QByteArray json = QJsonDocument(CollageToJson(canvas)).toJson(QJsonDocument::Indented);
+  if (path == QLatin1String("-")) return WriteToStandardOutput(json);
+  const ImageWriteResult result =
+      WriteFileSafely(path, [&json](QIODevice& device, QString& failure) {
+        if (device.write(json) == json.size()) return true;
+        failure = QStringLiteral("writing to the disk failed");
+        return false;
+      });
+  if (!result.ok) Warn(result.error);
+  return result.ok;
+}
+
+std::optional<QString> ValueIfSet(const QCommandLineParser& parser, const QString& name) {
+  return parser.isSet(name) ? std::optional<QString>(parser.value(name)) : std::nullopt;
 }
 
 void WarnUnreadablePhotos(const Canvas& canvas) {
@@ -185,7 +204,8 @@ void WarnUnreadablePhotos(const Canvas& canvas) {
   for (const auto& item : canvas.CurrentPhotos()) {
     if (!item->path.isEmpty() && !item->HasImage() && !unreadable.contains(item->path)) {
       unreadable.append(item->path);
-      Warn(Tr("cannot read the photo %1; it is drawn as an empty cell").arg(item->path));
+      Warn(Tr("cannot read the photo %1; it is drawn as an empty cell")
+               .arg(PrintableName(item->path)));
     }
   }
 }
@@ -256,8 +276,8 @@ bool WantsCollageCommand(const QCommandLineParser& parser) {
 std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parser,
                                                  QString& error) {
   CollageCommand c;
-  c.exportPath = parser.value(QStringLiteral("export"));
-  c.dumpPath = parser.value(QStringLiteral("dump"));
+  c.exportPath = ValueIfSet(parser, QStringLiteral("export"));
+  c.dumpPath = ValueIfSet(parser, QStringLiteral("dump"));
   c.inputs = parser.positionalArguments();
   c.transparent = parser.isSet(QStringLiteral("transparent"));
   c.noBorder = parser.isSet(QStringLiteral("no-border"));
@@ -342,13 +362,20 @@ std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parse
   if (!texts) return std::nullopt;
   c.texts = std::move(*texts);
 
-  if (!c.exportPath.isEmpty()) {
-    const QString suffix = QFileInfo(c.exportPath).suffix();
+  if (c.exportPath && !c.exportPath->isEmpty()) {
+    const QString suffix = QFileInfo(*c.exportPath).suffix();
     if (!ImageFileFormatFromWord(suffix)) {
       error = Tr("cannot write %1: unknown image format \"%2\" (use jpg, png, bmp, gif or tif)")
-                  .arg(c.exportPath, suffix);
+                  .arg(PrintableName(*c.exportPath), PrintableName(suffix));
       return std::nullopt;
     }
+  }
+  if (c.window.isValid() && qint64(c.window.width()) * c.window.height() > kMaxWindowPixels) {
+    error = Tr("--window %1x%2 is too large: the window may have at most %3 pixels (8192 x 8192)")
+                .arg(c.window.width())
+                .arg(c.window.height())
+                .arg(kMaxWindowPixels);
+    return std::nullopt;
   }
   const int backgrounds = (c.backgroundColor ? 1 : 0) + (c.backgroundImage.isEmpty() ? 0 : 1) +
                           (c.pattern > 0 ? 1 : 0) + (c.transparent ? 1 : 0);
@@ -361,7 +388,7 @@ std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parse
     return std::nullopt;
   }
   if (!c.backgroundImage.isEmpty() && !QFileInfo(c.backgroundImage).isReadable()) {
-    error = Tr("cannot read the background image %1").arg(c.backgroundImage);
+    error = Tr("cannot read the background image %1").arg(PrintableName(c.backgroundImage));
     return std::nullopt;
   }
   return c;
@@ -378,6 +405,18 @@ int RunCollageCommand(const CollageCommand& command) {
   const QSize window = command.window.isValid()
                            ? command.window
                            : CanvasPlacement(kDefaultViewSize, canvas.GetPageSize()).size();
+  if (window.isEmpty()) {
+    // A page much thinner than the view fits into it with a side of less than a pixel.
+    Warn(Tr("a page of %1 x %2 pixels fitted into the %3 x %4 view leaves a window of %5 x %6 "
+            "pixels to lay it out in; give a window size with --window WxH")
+             .arg(canvas.GetPageSize().width())
+             .arg(canvas.GetPageSize().height())
+             .arg(kDefaultViewSize.width())
+             .arg(kDefaultViewSize.height())
+             .arg(window.width())
+             .arg(window.height()));
+    return 1;
+  }
   canvas.resize(window);
   canvas.show();
   QCoreApplication::sendPostedEvents(&canvas);
@@ -399,10 +438,10 @@ int RunCollageCommand(const CollageCommand& command) {
   if (command.exportPath.isEmpty()) WarnUnreadablePhotos(canvas);
   AddTextArguments(canvas, command.texts);
 
-  if (!command.dumpPath.isEmpty() && !WriteDump(canvas, command.dumpPath)) return 1;
-  if (!command.exportPath.isEmpty()) {
+  if (command.dumpPath && !WriteDump(canvas, *command.dumpPath)) return 1;
+  if (command.exportPath) {
     const ImageWriteResult result =
-        canvas.SaveAsImage(command.exportPath, QFileInfo(command.exportPath).suffix(), 1);
+        canvas.SaveAsImage(*command.exportPath, QFileInfo(*command.exportPath).suffix(), 1);
     if (!result.ok) {
       Warn(result.error);
       return 1;

@@ -19,15 +19,15 @@ namespace pictavo {
 // A collage made from the command line, without a window: the page settings, the photos and
 // what to write.
 struct CollageCommand {
-  QString exportPath;
-  QString dumpPath;  // "-" for standard output
+  std::optional<QString> exportPath;  // set, even to an empty name, when --export was given
+  std::optional<QString> dumpPath;    // "-" for standard output
   QString style = QStringLiteral("grid");
   int rows = 4;
   int cols = 5;
   int count = 20;
   int preset = 0;
   QSize customSize;
-  QSize window;  // empty: the page fitted into a 1200 x 800 view
+  QSize window;  // invalid: the page fitted into a 1200 x 800 view
   int spacing = 5;
   std::array<int, 4> margins{};
   std::optional<QRgb> backgroundColor;

@@ -1,6 +1,8 @@
 #include "app/photoarguments.h"
 
 #include "model/canvas.h"
+#include "platform/printablename.h"
+#include "platform/undecodablenames.h"
 
 #include <QCollator>
 #include <QDir>
@@ -25,11 +27,16 @@ QStringList CollectPhotoArguments(const Canvas& canvas, const QStringList& argum
       }
       std::sort(files.begin(), files.end(), collator);
       photos += files;
+      // Qt does not list names that are not valid UTF-8: at least say how many there are.
+      if (const int skipped = CountUndecodableNames(argument); skipped > 0) {
+        std::fprintf(stderr, "pictavo: %s: %d file(s) skipped: their names are not valid UTF-8\n",
+                     qUtf8Printable(PrintableName(argument)), skipped);
+      }
     } else if (info.isFile() && canvas.IsSupportedImage(argument)) {
       photos.append(info.absoluteFilePath());
     } else {
       std::fprintf(stderr, "pictavo: %s: not a photo or a folder, skipped\n",
-                   qUtf8Printable(argument));
+                   qUtf8Printable(PrintableName(argument)));
     }
   }
   return photos;

@@ -60,6 +60,11 @@ class CThumbList : public QAbstractItemView {
   // The files the next append loader makes thumbnails of.
   QStringList pendingPaths;
 
+ Q_SIGNALS:
+  // A line for the status bar: files of a folder that cannot be listed (Qt leaves out names that
+  // are not valid UTF-8).
+  void StatusMessage(const QString& text);
+
  protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   int horizontalOffset() const override;
@@ -79,6 +84,7 @@ class CThumbList : public QAbstractItemView {
   // Loading (library/thumblist_loading.cpp).
   void ShowPleaseWait();
   QStringList SupportedFilesOf(const QString& folder) const;
+  void ReportUndecodableNames(const QString& folder);
   void StartAppendLoader();
   void AddThumbnail(const QString& path, const QImage& thumbnail);
   void OnLoaderFinished();

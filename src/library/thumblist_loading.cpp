@@ -2,9 +2,12 @@
 #include "library/thumbimagelist.h"
 #include "library/thumblist.h"
 #include "library/thumbsloadingevent.h"
+#include "platform/printablename.h"
+#include "platform/undecodablenames.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -44,6 +47,7 @@ void CThumbList::LoadFolder(const QString& folder) {
   if (folder.isEmpty()) return;
   StopLoaders();
   paths = SupportedFilesOf(folder);
+  ReportUndecodableNames(folder);
   TellBrowser(ThumbsLoadingEvent::kReloadStarts, 0);
   images_.RemoveAll();
   items_.Clear();
@@ -72,7 +76,16 @@ void CThumbList::AddFolder(const QString& folder) {
   if (folder.isEmpty() || RefuseWhileLoading()) return;
   TellBrowser(ThumbsLoadingEvent::kAddFolderStarts, 0);
   pendingPaths = SupportedFilesOf(folder);
+  ReportUndecodableNames(folder);
   StartAppendLoader();
+}
+
+void CThumbList::ReportUndecodableNames(const QString& folder) {
+  const int skipped = CountUndecodableNames(folder);
+  if (skipped == 0) return;
+  Q_EMIT StatusMessage(
+      tr("%n file(s) in %1 skipped: their names are not valid UTF-8", nullptr, skipped)
+          .arg(PrintableName(QDir::toNativeSeparators(folder))));
 }
 
 void CThumbList::AddDroppedFiles(const QStringList& files) {

@@ -1,6 +1,7 @@
 #include "library/thumbnailloader.h"
 
 #include "library/thumbnailbitmap.h"
+#include "platform/nothrow.h"
 
 #include <QThread>
 
@@ -38,7 +39,7 @@ void ThumbnailLoader::MakeAhead() {
   while (running_ && nextToMake_ < paths_.size() && nextToMake_ - nextToHand_ < ahead) {
     const int index = nextToMake_++;
     pool_.start([this, index, path = paths_[index]] {
-      const QImage thumbnail = MakeThumbnailPicture(path);
+      const QImage thumbnail = ResultOrEmpty([&path] { return MakeThumbnailPicture(path); });
       QMetaObject::invokeMethod(this, [this, index, thumbnail] { OnMade(index, thumbnail); },
                                 Qt::QueuedConnection);
     });

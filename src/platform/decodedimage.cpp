@@ -1,5 +1,7 @@
 #include "platform/decodedimage.h"
 
+#include <algorithm>
+
 namespace pictavo {
 
 QSize ResolveTargetSize(QSize upright, const TargetSizeRule& rule) {
@@ -12,10 +14,14 @@ QSize TransposedIf(QSize size, bool transposed) {
   return transposed ? size.transposed() : size;
 }
 
-bool ExceedsAllocationLimit(QSize size) {
+qint64 ImageBytes(QSize size) {
   constexpr qint64 kBytesPerPixel = 4;
+  return qint64(std::max(0, size.width())) * std::max(0, size.height()) * kBytesPerPixel;
+}
+
+bool ExceedsAllocationLimit(QSize size) {
   constexpr qint64 kLimitBytes = qint64(kImageAllocationLimitMB) * 1024 * 1024;
-  return qint64(size.width()) * size.height() * kBytesPerPixel > kLimitBytes;
+  return ImageBytes(size) > kLimitBytes;
 }
 
 QImage FinishDecodedImage(const QImage& image, QSize target) {

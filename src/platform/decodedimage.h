@@ -15,6 +15,9 @@ QSize ResolveTargetSize(QSize upright, const TargetSizeRule& rule);
 // `size` with width and height swapped when `transposed` is set.
 QSize TransposedIf(QSize size, bool transposed);
 
+// Bytes of a 32-bit image of `size`.
+qint64 ImageBytes(QSize size);
+
 // True when a 32-bit image of `size` would need more than kImageAllocationLimitMB.
 bool ExceedsAllocationLimit(QSize size);
 

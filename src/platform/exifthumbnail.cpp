@@ -1,8 +1,11 @@
 #include "platform/exifthumbnail.h"
 
 #include "platform/exiforientation.h"
+#include "platform/nothrow.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QSize>
 
 #include <libexif/exif-data.h>
@@ -79,6 +82,19 @@ QByteArray EmbeddedThumbnailBytes(const QByteArray& exifPayload) {
   return QByteArray(reinterpret_cast<const char*>(exif->data), exif->size);
 }
 
+// The embedded picture, decoded only as a JPEG of thumbnail size: Qt would otherwise try every
+// format it knows on the bytes, and some of them (SVG) can pull other files into the picture.
+QImage DecodeThumbnailJpeg(QByteArray bytes) {
+  constexpr int kMaxThumbnailSide = 2048;
+  if (!bytes.startsWith("\xFF\xD8\xFF")) return {};
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, "jpeg");
+  reader.setAutoDetectImageFormat(false);
+  const QSize size = reader.size();
+  if (size.isEmpty() || std::max(size.width(), size.height()) > kMaxThumbnailSide) return {};
+  return reader.read();
+}
+
 // True when the thumbnail is the main image scaled, give or take one thumbnail pixel.
 bool SameAspect(QSize thumbnail, QSize main) {
   const qint64 mismatch = qint64(thumbnail.height()) * main.width() - qint64(thumbnail.width()) * main.height();
@@ -88,19 +104,20 @@ bool SameAspect(QSize thumbnail, QSize main) {
 }  // namespace
 
 QImage LoadExifThumbnail(const QString& path, int minLongerSide) {
-  const JpegHeader header = ReadJpegHeader(path);
-  if (header.exifPayload.isEmpty() || header.storedSize.isEmpty()) return {};
-  const QByteArray bytes = EmbeddedThumbnailBytes(header.exifPayload);
-  if (bytes.isEmpty()) return {};
-  const QImage stored = QImage::fromData(bytes, "JPEG");
-  if (stored.isNull() || std::max(stored.width(), stored.height()) < minLongerSide ||
-      !SameAspect(stored.size(), header.storedSize)) {
-    return {};
-  }
-  const int orientation =
-      ReadExifOrientation(reinterpret_cast<const unsigned char*>(header.exifPayload.constData()),
-                          static_cast<std::size_t>(header.exifPayload.size()));
-  return ApplyExifOrientation(stored, orientation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return ResultOrEmpty([&path, minLongerSide]() -> QImage {
+    const JpegHeader header = ReadJpegHeader(path);
+    if (header.exifPayload.isEmpty() || header.storedSize.isEmpty()) return {};
+    const QImage stored = DecodeThumbnailJpeg(EmbeddedThumbnailBytes(header.exifPayload));
+    if (stored.isNull() || std::max(stored.width(), stored.height()) < minLongerSide ||
+        !SameAspect(stored.size(), header.storedSize)) {
+      return {};
+    }
+    const int orientation =
+        ReadExifOrientation(reinterpret_cast<const unsigned char*>(header.exifPayload.constData()),
+                            static_cast<std::size_t>(header.exifPayload.size()));
+    return ApplyExifOrientation(stored, orientation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  });
 }
 
 }  // namespace pictavo

@@ -1,6 +1,7 @@
 #include "platform/heifdecoder.h"
 
 #include "platform/colorprofile.h"
+#include "platform/decodebudget.h"
 #include "platform/decodedimage.h"
 #include "platform/heifhandles.h"
 
@@ -48,6 +49,9 @@ QImage DecodeHeif(const QString& path, const TargetSizeRule& rule) {
   const QSize upright = UprightSize(primary.handle.get());
   if (upright.isEmpty() || ExceedsAllocationLimit(upright)) return {};
   const QSize target = ResolveTargetSize(upright, rule);
+  // libheif decodes the whole image, whatever size is wanted.
+  const DecodeBudget::Reservation memory = DecodeBudget::Shared().Reserve(ImageBytes(upright));
+  if (!memory) return {};
 
   const HeifDecodingOptionsPtr options(heif_decoding_options_alloc());
   if (!options) return {};

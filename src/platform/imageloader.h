@@ -13,7 +13,8 @@ namespace pictavo {
 // The longest side of a reduced image.
 inline constexpr int kReducedImageMaxSide = 600;
 
-// Allocation ceiling for one decoded image, in megabytes (a decode that would need more fails).
+// Allocation ceiling for one decoded image, in megabytes (a decode that would need more fails),
+// and for all decodes in flight together (a decode waits while the others hold too much).
 inline constexpr int kImageAllocationLimitMB = 512;
 
 // Size of the reduced copy of an image of `original` size (upright): unchanged when neither side
@@ -28,7 +29,8 @@ using TargetSizeRule = std::function<QSize(QSize uprightSize)>;
 // Decodes `path` upright (EXIF orientation applied) as QImage::Format_ARGB32_Premultiplied. With a
 // rule, the result has exactly the size the rule returns, scaled with a smooth filter, and a JPEG is
 // decoded at the smallest DCT scale that still covers that size. Any failure (unreadable, truncated
-// or unknown data, a decode larger than kImageAllocationLimitMB) returns a null QImage.
+// or unknown data, a decode larger than kImageAllocationLimitMB) returns a null QImage; it never
+// throws. Only JPEG, PNG, BMP, GIF, TIFF, WebP, HEIC and AVIF are read, told apart by content.
 // Safe to call from several threads at once.
 QImage LoadImage(const QString& path, const TargetSizeRule& rule = {});
 

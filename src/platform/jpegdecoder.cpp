@@ -1,6 +1,7 @@
 #include "platform/jpegdecoder.h"
 
 #include "platform/colorprofile.h"
+#include "platform/decodebudget.h"
 #include "platform/decodedimage.h"
 #include "platform/exiforientation.h"
 #include "platform/jpegsegments.h"
@@ -33,10 +34,28 @@ struct JpegErrorManager {
 
 // libjpeg only warns when the data ends early (at the end of the file or at a marker inside
 // the scan) and pads the image with grey; a photo with missing data counts as a failure here.
+// So does a progressive file whose scans do not follow a valid progression (a scan sent again
+// or out of order): such files are made to keep the decoder busy, and no encoder writes them.
 // Other warnings (stray bytes between markers, common in camera files) are ignored.
-void StopOnPrematureEnd(j_common_ptr info, int level) {
+void StopOnDamagedData(j_common_ptr info, int level) {
   const int code = info->err->msg_code;
-  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) JumpToGuard(info);
+  if (level < 0 &&
+      (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_BOGUS_PROGRESSION)) {
+    JumpToGuard(info);
+  }
+}
+
+// Encoders write about ten scans, rarely a few dozen. Every scan walks the blocks of the whole
+// image, so a file that sends hundreds of them would take minutes; it counts as broken.
+constexpr int kMaxScans = 200;
+
+bool TooManyScans(const jpeg_decompress_struct& info) {
+  return info.input_scan_number > kMaxScans;
+}
+
+// libjpeg calls this while it reads the scans of a progressive file.
+void StopAfterTooManyScans(j_common_ptr info) {
+  if (TooManyScans(*reinterpret_cast<j_decompress_ptr>(info))) JumpToGuard(info);
 }
 
 void DiscardMessage(j_common_ptr) {}
@@ -66,13 +85,16 @@ class JpegFile {
       : file_(std::fopen(QFile::encodeName(path).constData(), "rbe")) {
     jpeg_std_error(&error_.base);
     error_.base.error_exit = JumpToGuard;
-    error_.base.emit_message = StopOnPrematureEnd;
+    error_.base.emit_message = StopOnDamagedData;
     error_.base.output_message = DiscardMessage;
     info_.err = &error_.base;
     if (!file_) return;
     // Destroying is safe even when creation fails halfway, so it is owed from here on.
     created_ = true;
     valid_ = Guarded(error_, [this] { jpeg_create_decompress(&info_); });
+    // Creating clears every field but the error manager.
+    progress_.progress_monitor = StopAfterTooManyScans;
+    info_.progress = &progress_;
   }
   ~JpegFile() {
     if (created_) jpeg_destroy_decompress(&info_);
@@ -123,6 +145,15 @@ class JpegFile {
   const QByteArray& IccProfile() const { return iccProfile_; }
 
   QSize OutputSize() const { return QSize(int(info_.output_width), int(info_.output_height)); }
+
+  // What libjpeg allocates beside the output: a progressive file keeps the coefficients of the
+  // whole image (two bytes per sample) whatever the output scale.
+  qint64 CoefficientBytes() const {
+    constexpr qint64 kBytesPerCoefficient = 2;
+    if (!info_.progressive_mode) return 0;
+    return qint64(info_.image_width) * info_.image_height * info_.num_components *
+           kBytesPerCoefficient;
+  }
 
   // Decodes every scanline into `pixels`, which must have the configured output size.
   bool DecodeInto(QImage& pixels) {
@@ -180,6 +211,7 @@ class JpegFile {
       int status = JPEG_REACHED_SOS;
       while (status != JPEG_REACHED_EOI && !(status == JPEG_SCAN_COMPLETED && DcReady())) {
         status = jpeg_consume_input(&info_);
+        StopAfterTooManyScans(reinterpret_cast<j_common_ptr>(&info_));
       }
       reachedEnd_ = status == JPEG_REACHED_EOI;
       jpeg_start_output(&info_, info_.input_scan_number);
@@ -189,16 +221,30 @@ class JpegFile {
   }
 
   // The scans left unread must still be complete: a file that ends early is a failure however
-  // much of it the reduced image needs.
+  // much of it the reduced image needs. Read in chunks up to the end-of-image marker, so a file
+  // with an endless tail (a sparse file of many gigabytes) costs neither memory nor much time.
   bool RestReachesEndOfImage() {
-    std::FILE* file = file_.get();
-    const long position = std::ftell(file) - long(info_.src->bytes_in_buffer);
-    if (position < 0 || std::fseek(file, 0, SEEK_END) != 0) return false;
-    const long end = std::ftell(file);
-    if (end < position || std::fseek(file, position, SEEK_SET) != 0) return false;
-    QByteArray rest(qsizetype(end - position), Qt::Uninitialized);
-    if (std::fread(rest.data(), 1, size_t(rest.size()), file) != size_t(rest.size())) return false;
-    return JpegDataReachesEndOfImage(rest, info_.unread_marker);
+    constexpr qsizetype kChunkBytes = 64 * 1024;
+    // Far more than the remaining scans of any photo; beyond it the file counts as broken.
+    constexpr qint64 kMaxRestBytes = qint64(256) << 20;
+    JpegEndOfImageScanner scanner(info_.unread_marker);
+    using Progress = JpegEndOfImageScanner::Progress;
+    // First the bytes libjpeg has read ahead but not used, then the rest of the file.
+    Progress progress =
+        scanner.Feed(QByteArrayView(reinterpret_cast<const char*>(info_.src->next_input_byte),
+                                    qsizetype(info_.src->bytes_in_buffer)));
+    QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+    const auto tooManyScans = [this, &scanner] {
+      return info_.input_scan_number + scanner.ScansStarted() > kMaxScans;
+    };
+    for (qint64 read = 0;
+         progress == Progress::NeedMore && read < kMaxRestBytes && !tooManyScans();) {
+      const size_t got = std::fread(chunk.data(), 1, size_t(chunk.size()), file_.get());
+      if (got == 0) return false;
+      read += qint64(got);
+      progress = scanner.Feed(QByteArrayView(chunk.constData(), qsizetype(got)));
+    }
+    return progress == Progress::ReachedEnd && !tooManyScans();
   }
 
   static int SmallestDctScale(QSize stored, QSize wanted) {
@@ -255,6 +301,7 @@ class JpegFile {
 
   std::unique_ptr<std::FILE, FileCloser> file_;
   JpegErrorManager error_{};
+  jpeg_progress_mgr progress_{};
   jpeg_decompress_struct info_{};
   bool created_ = false;
   bool valid_ = false;
@@ -272,6 +319,9 @@ QImage DecodeJpeg(const QString& path, const TargetSizeRule& rule) {
   const QSize storedTarget = TransposedIf(ResolveTargetSize(jpeg.UprightSize(), rule), transposed);
   const QSize decodedSize = jpeg.ConfigureOutput(storedTarget);
   if (decodedSize.isEmpty() || ExceedsAllocationLimit(decodedSize)) return {};
+  const DecodeBudget::Reservation memory =
+      DecodeBudget::Shared().Reserve(ImageBytes(decodedSize) + jpeg.CoefficientBytes());
+  if (!memory) return {};
   QImage pixels(decodedSize, QImage::Format_ARGB32_Premultiplied);
   if (pixels.isNull() || !jpeg.DecodeInto(pixels)) return {};
   return ConvertedToSrgb(

@@ -1,7 +1,9 @@
 #include "platform/qtimagedecoder.h"
 
 #include "platform/colorprofile.h"
+#include "platform/decodebudget.h"
 #include "platform/decodedimage.h"
+#include "platform/imagecompleteness.h"
 
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -16,7 +18,8 @@ void ConfigureReader(QImageReader& reader) {
     return true;
   }();
   Q_UNUSED(limitSet);
-  reader.setDecideFormatFromContent(true);
+  // Only the plugin the content names: Qt would otherwise try the others on a file it fails.
+  reader.setAutoDetectImageFormat(false);
   reader.setAutoTransform(true);
 }
 
@@ -25,8 +28,11 @@ bool Transposes(const QImageReader& reader) {
 }
 
 // For the few plugins that cannot tell the size before decoding; Qt's own allocation limit
-// still guards the decode.
+// still guards the decode, which may take that much, so it holds the whole budget.
 QImage ReadWithoutKnownSize(QImageReader& reader, const TargetSizeRule& rule) {
+  const DecodeBudget::Reservation memory =
+      DecodeBudget::Shared().Reserve(DecodeBudget::Shared().Capacity());
+  if (!memory) return {};
   QImage image;
   if (!reader.read(&image)) return {};
   return ConvertedToSrgb(FinishDecodedImage(image, ResolveTargetSize(image.size(), rule)),
@@ -35,8 +41,10 @@ QImage ReadWithoutKnownSize(QImageReader& reader, const TargetSizeRule& rule) {
 
 }  // namespace
 
-QImage DecodeWithImageReader(const QString& path, const TargetSizeRule& rule) {
-  QImageReader reader(path);
+QImage DecodeWithImageReader(const QString& path, const QByteArray& format,
+                             const TargetSizeRule& rule) {
+  if (!HoldsWholeImage(path, format)) return {};
+  QImageReader reader(path, format);
   ConfigureReader(reader);
   const QSize stored = reader.size();
   if (!stored.isValid()) return ReadWithoutKnownSize(reader, rule);
@@ -44,16 +52,21 @@ QImage DecodeWithImageReader(const QString& path, const TargetSizeRule& rule) {
   const bool transposed = Transposes(reader);
   const QSize target = ResolveTargetSize(TransposedIf(stored, transposed), rule);
   const QSize storedTarget = TransposedIf(target, transposed);
+  QSize decoded = stored;
   if (storedTarget != stored && reader.supportsOption(QImageIOHandler::ScaledSize)) {
     reader.setScaledSize(storedTarget);
+    decoded = storedTarget;
   }
+  if (ExceedsAllocationLimit(decoded)) return {};
+  const DecodeBudget::Reservation memory = DecodeBudget::Shared().Reserve(ImageBytes(decoded));
+  if (!memory) return {};
   QImage image;
   if (!reader.read(&image)) return {};
   return ConvertedToSrgb(FinishDecodedImage(image, target), image.colorSpace());
 }
 
-QSize ReadSizeWithImageReader(const QString& path) {
-  QImageReader reader(path);
+QSize ReadSizeWithImageReader(const QString& path, const QByteArray& format) {
+  QImageReader reader(path, format);
   ConfigureReader(reader);
   const QSize stored = reader.size();
   return stored.isEmpty() ? QSize() : TransposedIf(stored, Transposes(reader));

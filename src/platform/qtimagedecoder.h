@@ -2,18 +2,21 @@
 
 #include "platform/imageloader.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 namespace pictavo {
 
-// Decodes PNG, BMP, GIF, TIFF, WebP and the other formats Qt's image plugins read, choosing the
-// plugin from the file's content, applying its orientation and scaling to the rule's size.
-// Null on any error or when the full image would exceed the allocation limit.
-QImage DecodeWithImageReader(const QString& path, const TargetSizeRule& rule);
+// Decodes a PNG, BMP, GIF, TIFF or WebP file with the Qt plugin `format` ("png", ...), which the
+// caller has chosen from the file's content; no other plugin is tried. Applies the file's
+// orientation and scales to the rule's size. Null on any error, on a truncated file, or when the
+// full image would exceed the allocation limit.
+QImage DecodeWithImageReader(const QString& path, const QByteArray& format,
+                             const TargetSizeRule& rule);
 
-// Upright size from the file header; empty if unreadable.
-QSize ReadSizeWithImageReader(const QString& path);
+// Upright size from the file header, read by the plugin `format`; empty if unreadable.
+QSize ReadSizeWithImageReader(const QString& path, const QByteArray& format);
 
 }  // namespace pictavo

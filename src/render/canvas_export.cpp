@@ -1,5 +1,6 @@
 #include "model/canvas.h"
 #include "platform/imageloader.h"
+#include "platform/printablename.h"
 #include "render/imagefilewriter.h"
 #include "render/quality.h"
 #include "render/saveddialog.h"
@@ -45,17 +46,26 @@ void Canvas::ShowOutputShortfalls(const QString& title) {
 }
 
 ImageWriteResult Canvas::RenderToFile(LongWork& work) {
+  // A target that can never be written is refused before a long render.
+  if (ImageWriteResult checked = CheckWriteTarget(exportPath); !checked.ok) return checked;
   const std::optional<ImageFileFormat> format = ImageFileFormatFromWord(exportFormat);
   if (!format) {
     return {false, Tr("Cannot write %1: \"%2\" is not an image format Pictavo writes "
                       "(use jpg, png, bmp, gif or tif).")
-                       .arg(exportPath, exportFormat)};
+                       .arg(PrintableName(exportPath), PrintableName(exportFormat))};
+  }
+  if (width() <= 0 || height() <= 0) {
+    return {false, Tr("Cannot write %1: the page is laid out in a window of %2 x %3 pixels, "
+                      "which has no room to draw it.")
+                       .arg(PrintableName(exportPath))
+                       .arg(width())
+                       .arg(height())};
   }
   const QImage page = RenderPage(work);
   if (page.isNull()) {
     const QSize size = GetPageSize();
     return {false, Tr("Cannot write %1: a page of %2 x %3 pixels is too large to render.")
-                       .arg(exportPath)
+                       .arg(PrintableName(exportPath))
                        .arg(size.width())
                        .arg(size.height())};
   }

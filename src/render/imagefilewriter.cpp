@@ -9,8 +9,11 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include "platform/printablename.h"
 #include "render/gifencoder.h"
 #include "render/jpegencoder.h"
+
+#include <new>
 
 namespace pictavo {
 namespace {
@@ -27,23 +30,27 @@ QString AsPhrase(QString message) {
 }
 
 ImageWriteResult Failure(const QString& path, const QString& reason) {
-  return {false,
-          QStringLiteral("Cannot write %1: %2.").arg(QDir::toNativeSeparators(path), reason)};
+  if (path.isEmpty()) return {false, QStringLiteral("Cannot write the file: %1.").arg(reason)};
+  return {false, QStringLiteral("Cannot write %1: %2.")
+                     .arg(PrintableName(QDir::toNativeSeparators(path)), reason)};
 }
 
-// Why `path` cannot be a target at all, or empty. QSaveFile would replace a device or pipe by a
-// regular file, so only regular files (or links to them) are replaced.
+// Why nothing can be written at `path`, or empty.
 QString TargetProblem(const QString& path) {
+  if (path.isEmpty()) return QStringLiteral("no file name was given");
+  // QSaveFile would replace a device or pipe by a regular file, so only regular files (or links
+  // to them) are replaced.
   const QFileInfo target(path);
   if (target.isDir()) return QStringLiteral("it is a folder");
   if (target.exists() && !target.isFile()) return QStringLiteral("it is not a regular file");
   const QFileInfo folder(target.absolutePath());
   if (!folder.exists()) {
     return QStringLiteral("the folder %1 does not exist")
-        .arg(QDir::toNativeSeparators(folder.filePath()));
+        .arg(PrintableName(QDir::toNativeSeparators(folder.filePath())));
   }
   if (!folder.isDir()) {
-    return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
+    return QStringLiteral("%1 is not a folder")
+        .arg(PrintableName(QDir::toNativeSeparators(folder.filePath())));
   }
   return {};
 }
@@ -170,22 +177,7 @@ bool Encode(const QImage& page, ImageFileFormat format, QIODevice& device, QStri
   return false;
 }
 
-}  // namespace
-
-std::optional<ImageFileFormat> ImageFileFormatFromWord(const QString& word) {
-  const QString lower = word.toLower();
-  if (lower == u"jpg" || lower == u"jpeg") return ImageFileFormat::Jpeg;
-  if (lower == u"png") return ImageFileFormat::Png;
-  if (lower == u"bmp") return ImageFileFormat::Bmp;
-  if (lower == u"tif" || lower == u"tiff") return ImageFileFormat::Tiff;
-  if (lower == u"gif") return ImageFileFormat::Gif;
-  return std::nullopt;
-}
-
-ImageWriteResult WriteFileSafely(const QString& path, const FileContentWriter& write) {
-  if (const QString problem = TargetProblem(path); !problem.isEmpty()) {
-    return Failure(path, problem);
-  }
+ImageWriteResult WriteCheckedTarget(const QString& path, const DeviceWriter& write) {
   QSaveFile file(path);
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly)) return Failure(path, AsPhrase(file.errorString()));
@@ -194,7 +186,7 @@ ImageWriteResult WriteFileSafely(const QString& path, const FileContentWriter& w
   FirstWriteFailure writes(file);
   const bool written = write(writes, writerFailure);
   file.flush();  // so that a full disk shows before commit() frees the temporary file's space
-  // A full disk also makes the encoder fail; the disk is the reason to give.
+  // A full disk also makes the writer fail; the disk is the reason to give.
   if (const QString problem = WriteProblem(file, writes); !problem.isEmpty()) {
     return Failure(path, problem);
   }
@@ -207,6 +199,35 @@ ImageWriteResult WriteFileSafely(const QString& path, const FileContentWriter& w
   return {true, {}};
 }
 
+}  // namespace
+
+ImageWriteResult CheckWriteTarget(const QString& path) {
+  const QString problem = TargetProblem(path);
+  return problem.isEmpty() ? ImageWriteResult{true, {}} : Failure(path, problem);
+}
+
+ImageWriteResult WriteFileSafely(const QString& path, const DeviceWriter& write) {
+  if (ImageWriteResult checked = CheckWriteTarget(path); !checked.ok) return checked;
+  // The temporary file is removed when the exception leaves QSaveFile's scope.
+  try {
+    return WriteCheckedTarget(path, write);
+  } catch (const std::bad_alloc&) {
+    return Failure(path, QStringLiteral("there is not enough memory to write it"));
+  } catch (...) {
+    return Failure(path, QStringLiteral("writing it failed unexpectedly"));
+  }
+}
+
+std::optional<ImageFileFormat> ImageFileFormatFromWord(const QString& word) {
+  const QString lower = word.toLower();
+  if (lower == u"jpg" || lower == u"jpeg") return ImageFileFormat::Jpeg;
+  if (lower == u"png") return ImageFileFormat::Png;
+  if (lower == u"bmp") return ImageFileFormat::Bmp;
+  if (lower == u"tif" || lower == u"tiff") return ImageFileFormat::Tiff;
+  if (lower == u"gif") return ImageFileFormat::Gif;
+  return std::nullopt;
+}
+
 ImageWriteResult WriteImageFile(const QImage& page, const QString& path, ImageFileFormat format) {
   if (page.isNull()) return Failure(path, QStringLiteral("the page is empty"));
   return WriteFileSafely(path, [&page, format](QIODevice& device, QString& failure) {
@@ -217,7 +238,9 @@ ImageWriteResult WriteImageFile(const QImage& page, const QString& path, ImageFi
 ImageWriteResult WriteImageFile(const QImage& page, const QString& path) {
   const QString word = QFileInfo(path).suffix();
   const std::optional<ImageFileFormat> format = ImageFileFormatFromWord(word);
-  if (!format) return Failure(path, QStringLiteral("unknown image format \"%1\"").arg(word));
+  if (!format) {
+    return Failure(path, QStringLiteral("unknown image format \"%1\"").arg(PrintableName(word)));
+  }
   return WriteImageFile(page, path, *format);
 }
 

@@ -33,12 +33,19 @@ ImageWriteResult WriteImageFile(const QImage& page, const QString& path, ImageFi
 // The same, in the format named by the extension of `path` (an unknown one is a failure).
 ImageWriteResult WriteImageFile(const QImage& page, const QString& path);
 
-// Fills the device with a file's content; on failure returns false and sets `failure` (a
-// phrase that continues "Cannot write FILE: ").
-using FileContentWriter = std::function<bool(QIODevice& device, QString& failure)>;
+// A failure when nothing can be written at `path` (no file name, a folder, a folder that does
+// not exist, or something that is not a regular file: a FIFO or a device, which a new file would
+// replace), else ok. Lets a caller refuse before a long render.
+ImageWriteResult CheckWriteTarget(const QString& path);
 
-// Writes any file as WriteImageFile does: the target is replaced only once `write` has
-// succeeded and everything reached the disk; otherwise it is left as it was.
-ImageWriteResult WriteFileSafely(const QString& path, const FileContentWriter& write);
+// Puts bytes into the device; on failure returns false and sets `failure` to a phrase that
+// continues "Cannot write FILE: ".
+using DeviceWriter = std::function<bool(QIODevice& device, QString& failure)>;
+
+// Every file the program writes goes through here. `write` fills a temporary file in the target's
+// folder, which replaces `path` only once it is complete and everything reached the disk; on any
+// failure (refused target, full disk, `write` failing or throwing) the file at `path` is left as
+// it was and no temporary file remains.
+ImageWriteResult WriteFileSafely(const QString& path, const DeviceWriter& write);
 
 }  // namespace pictavo

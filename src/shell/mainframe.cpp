@@ -59,8 +59,11 @@ CMainFrame::CMainFrame(QWidget* parent)
   connect(ribbon_, &ribbon::RibbonBar::CommandTriggered, this, &CMainFrame::OnFrameCommand);
   connect(ribbon_, &ribbon::RibbonBar::ListItemHighlighted, view_, &CPictavoView::OnLivePreview);
   connect(view_, &CPictavoView::CollageStatusChanged, this, &CMainFrame::SetCollageStatus);
-  connect(view_, &CPictavoView::StatusMessage, this,
-          [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMs); });
+  const auto showStatus = [this](const QString& text) {
+    statusBar()->showMessage(text, kStatusMessageMs);
+  };
+  connect(view_, &CPictavoView::StatusMessage, this, showStatus);
+  connect(&photoPane_->ThumbList(), &CThumbList::StatusMessage, this, showStatus);
   // Enable and check states follow the model, as a ribbon's update pass does.
   connect(&idleUpdate_, &QTimer::timeout, this, &CMainFrame::UpdateFrameCommands);
   idleUpdate_.start(kIdleUpdateMs);

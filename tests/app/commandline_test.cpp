@@ -2,6 +2,8 @@
 #include "support/testregistry.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +11,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,9 +24,12 @@ struct Run {
   QByteArray err;
 };
 
-// Runs the program; `noDisplay` also takes away the platform the tests choose and any display.
-Run Pictavo(const QStringList& arguments, bool noDisplay = false) {
+// Runs the program; `noDisplay` also takes away the platform the tests choose and any display;
+// `standardOutput` names a file that takes the program's standard output.
+Run Pictavo(const QStringList& arguments, bool noDisplay = false,
+            const QString& standardOutput = {}) {
   QProcess process;
+  if (!standardOutput.isEmpty()) process.setStandardOutputFile(standardOutput);
   if (noDisplay) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -211,6 +220,16 @@ class CommandLineTest : public QObject {
                                    << "spiral";
     QTest::newRow("unwritable folder") << QStringList{"--export", "/nonexistent/dir/p.png"} << 1
                                        << "/nonexistent/dir/p.png";
+    QTest::newRow("empty export name") << QStringList{"--export", ""} << 1 << "no file name";
+    QTest::newRow("empty dump name") << QStringList{"--dump", ""} << 1 << "no file name";
+    // A window this size took 26 s and 6.9 GB for one dump.
+    QTest::newRow("window too large") << QStringList{"--dump", "-", "--window", "30000x30000"}
+                                      << 2 << "too large";
+    // Fitted into the 1200 x 800 view, the page leaves a window of no width; "too large to
+    // render" was the message.
+    QTest::newRow("page too thin for the view")
+        << QStringList{"--export", dir_.filePath("thin.png"), "--size", "1x1000"} << 1
+        << "window of 0 x";
   }
   void problemsAreReported() {
     QFETCH(QStringList, arguments);
@@ -219,6 +238,60 @@ class CommandLineTest : public QObject {
     const Run run = Pictavo(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+  }
+
+  // A dump, like an export, never replaces a FIFO or a device by a regular file.
+  void dumpRefusesAFifo() {
+    const QString fifo = dir_.filePath(QStringLiteral("layout.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const Run run = Pictavo({QStringLiteral("--dump"), fifo});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("not a regular file"), run.err.constData());
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+  }
+
+  void dumpToAFullStandardOutputFails() {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) QSKIP("no /dev/full here");
+    const Run run = Pictavo({QStringLiteral("--dump"), QStringLiteral("-")}, false,
+                            QStringLiteral("/dev/full"));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("standard output"), run.err.constData());
+  }
+
+  // A name can hold line breaks and terminal escapes; messages show them escaped.
+  void namesInMessagesAreEscaped() {
+    const QString name = QStringLiteral("evil\x1b[2J\nname.jpg");
+    const QString broken = fixtures::WriteTextFile(dir_.path(), name);
+    const Run run = Pictavo({QStringLiteral("--dump"), QStringLiteral("-"), broken});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains("evil\\x1b[2J\\nname.jpg"), run.err.constData());
+    QVERIFY(!run.err.contains('\x1b'));
+    QVERIFY(!run.err.contains("[2J\nname.jpg"));
+  }
+
+  // Files whose names are not UTF-8 cannot be named by the program: they are counted, not lost
+  // without a word.
+  void namesThatAreNotUtf8AreCounted() {
+    QTemporaryDir folder;
+    const QString good = fixtures::WritePhoto(folder.path(), QStringLiteral("good.png"), 30, 20);
+    const QByteArray bad = QFile::encodeName(folder.path()) + "/bad\xff.png";
+    QVERIFY(QFile::copy(good, folder.filePath(QStringLiteral("copy.png"))));
+    QCOMPARE(::rename(QFile::encodeName(folder.filePath(QStringLiteral("copy.png"))).constData(),
+                      bad.constData()),
+             0);
+    const Run run = Pictavo({QStringLiteral("--dump"), QStringLiteral("-"),
+                             QStringLiteral("--in-order"), folder.path()});
+    ::unlink(bad.constData());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains("1 file(s) skipped: their names are not valid UTF-8"),
+             run.err.constData());
+    QVERIFY2(!run.err.contains("cannot read"), run.err.constData());
+    const QJsonArray photos =
+        QJsonDocument::fromJson(run.out).object()[QStringLiteral("photos")].toArray();
+    QCOMPARE(photos[0][QStringLiteral("path")].toString(), good);
+    QVERIFY(photos[1][QStringLiteral("path")].toString().isEmpty());
   }
 
   void missingPhotosAreWarningsAndThePageIsStillWritten() {

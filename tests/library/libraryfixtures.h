@@ -17,11 +17,6 @@ namespace libraryfixtures {
 // A PNG of one colour.
 QString WriteSolidPhoto(const QString& dir, const QString& name, int w, int h, QColor color);
 
-// A JPEG of GradientPhoto(w, h) whose EXIF data holds `thumbnail` as its embedded picture and
-// the orientation tag `orientation`.
-QString WriteJpegWithExifThumbnail(const QString& dir, const QString& name, int w, int h,
-                                   const QImage& thumbnail, int orientation = 1);
-
 // A folder dir/folder of `count` photo files (links to one JPEG), enough that loading them
 // takes a while; returns its path.
 QString ManyPhotos(const QString& dir, const QString& folder, int count);

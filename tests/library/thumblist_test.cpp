@@ -11,11 +11,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace pictavo;
 using libraryfixtures::LoadingRecorder;
@@ -119,6 +122,24 @@ class ThumbListTest : public QObject {
     QVERIFY(WaitUntilLoaded(f.list));
     QCOMPARE(f.ItemPaths(), f.list.paths);
     QCOMPARE(f.browser.messages, QList<Message>({kReloadStarts, kEnded}));
+  }
+
+  // Qt cannot name a file whose name is not UTF-8: it is left out, and the status bar says so.
+  void namesThatAreNotUtf8AreCounted() {
+    const QString folder = dir_.filePath("undecodable");
+    QVERIFY(QDir().mkpath(folder));
+    const QString good = fixtures::WritePhoto(folder, "good.png", 30, 20);
+    const QByteArray bad = QFile::encodeName(folder) + "/bad\xff.png";
+    QVERIFY(QFile::copy(good, folder + "/copy.png"));
+    QCOMPARE(::rename(QFile::encodeName(folder + "/copy.png").constData(), bad.constData()), 0);
+    ListFixture f;
+    QSignalSpy status(&f.list, &CThumbList::StatusMessage);
+    f.list.LoadFolder(folder);
+    QVERIFY(WaitUntilLoaded(f.list));
+    ::unlink(bad.constData());
+    QCOMPARE(f.ItemPaths(), QStringList{good});
+    QCOMPARE(status.count(), 1);
+    QVERIFY2(status[0][0].toString().contains("1 file(s)"), qPrintable(status[0][0].toString()));
   }
 
   void placesItemsInTwoColumns() {

@@ -94,7 +94,7 @@ class ThumbnailBitmapTest : public QObject {
     QFETCH(QRect, area);
     QImage blue(embedded, QImage::Format_RGB32);
     blue.fill(Qt::blue);
-    const QString path = libraryfixtures::WriteJpegWithExifThumbnail(
+    const QString path = fixtures::WriteJpegWithExifThumbnail(
         dir_.path(), QStringLiteral("exif%1.jpg").arg(QTest::currentDataTag()).remove(' '),
         photo.width(), photo.height(), blue, orientation);
     const QImage thumbnail = MakeThumbnailBitmap(path);

@@ -12,6 +12,7 @@ using pictavo::LoadImages;
 using pictavo::LoadReducedImage;
 using pictavo::ReadImageSize;
 using pictavo::ReducedImageSize;
+using fixtures::FixedSize;
 
 namespace {
 
@@ -37,10 +38,6 @@ void VerifyUprightPhoto(const QImage& image) {
            "bottom-left");
   QVERIFY2(fixtures::ColorNear(image.pixel(right, bottom), GradientAt(size, right, bottom)),
            "bottom-right");
-}
-
-pictavo::TargetSizeRule FixedSize(QSize size) {
-  return [size](QSize) { return size; };
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "support/filesizelimit.h"
@@ -426,6 +427,53 @@ class ImageFileWriterTest : public QObject {
     QCOMPARE(::lstat(qPrintable(path), &status), 0);
     QVERIFY(pipe ? S_ISFIFO(status.st_mode) : S_ISDIR(status.st_mode));
     QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("target.png")});
+  }
+
+  void safeWriterFailures_data() {
+    QTest::addColumn<int>("outcome");  // 0 the writer fails, 1 it throws bad_alloc, 2 it throws
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("writer fails") << 0 << "the encoder gave up";
+    QTest::newRow("out of memory") << 1 << "not enough memory";
+    QTest::newRow("other exception") << 2 << "failed unexpectedly";
+  }
+  // Whatever the writer does, a failure leaves the old file and no temporary file, and an
+  // exception does not leave the writer.
+  void safeWriterFailures() {
+    QFETCH(int, outcome);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("layout.json"));
+    QVERIFY(WriteBytes(path, kOldBytes));
+    const ImageWriteResult result =
+        pictavo::WriteFileSafely(path, [outcome](QIODevice& device, QString& failure) {
+          device.write("half of the new content");
+          if (outcome == 1) throw std::bad_alloc();
+          if (outcome == 2) throw 42;
+          failure = QStringLiteral("the encoder gave up");
+          return false;
+        });
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+    QCOMPARE(ReadBytes(path), kOldBytes);
+    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("layout.json")});
+  }
+
+  void safeWriterNamesTheTargetPrintably_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no name") << QString() << "Cannot write the file: no file name was given.";
+    QTest::newRow("control characters in the name")
+        << "/nonexistent\x1b[2J/p\n.png"
+        << "Cannot write /nonexistent\\x1b[2J/p\\n.png: the folder /nonexistent\\x1b[2J does "
+           "not exist.";
+  }
+  void safeWriterNamesTheTargetPrintably() {
+    QFETCH(QString, path);
+    QFETCH(QString, error);
+    const ImageWriteResult result =
+        WriteImageFile(fixtures::GradientPhoto(4, 4), path, ImageFileFormat::Png);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, error);
   }
 };
 

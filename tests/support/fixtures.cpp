@@ -10,7 +10,11 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace fixtures {
 namespace {
@@ -91,6 +95,119 @@ QByteArray ExifOrientationSegment(int orientation, ExifByteOrder byteOrder) {
   QByteArray segment("\xFF\xE1", 2);
   AppendBigEndian(segment, quint32(payload.size() + 2), 2);
   return segment + payload;
+}
+
+// APP1 with IFD0 (the orientation) and IFD1 pointing at the embedded JPEG, little-endian.
+QByteArray ExifThumbnailSegment(const QByteArray& thumbnailJpeg, int orientation) {
+  constexpr quint16 kShort = 3;
+  constexpr quint16 kLong = 4;
+  constexpr quint32 kIfd0 = 8;
+  constexpr quint32 kIfd1 = kIfd0 + 2 + 12 + 4;
+  constexpr quint32 kThumbnail = kIfd1 + 2 + 2 * 12 + 4;
+  const auto appendEntry = [](QByteArray& tiff, quint16 tag, quint16 type, quint32 value) {
+    AppendLittleEndian(tiff, tag, 2);
+    AppendLittleEndian(tiff, type, 2);
+    AppendLittleEndian(tiff, 1, 4);
+    AppendLittleEndian(tiff, value, 4);  // a SHORT sits in the first two bytes
+  };
+  QByteArray tiff("II");
+  AppendLittleEndian(tiff, 42, 2);
+  AppendLittleEndian(tiff, kIfd0, 4);
+  AppendLittleEndian(tiff, 1, 2);
+  appendEntry(tiff, 0x0112, kShort, quint32(orientation));
+  AppendLittleEndian(tiff, kIfd1, 4);
+  AppendLittleEndian(tiff, 2, 2);
+  appendEntry(tiff, 0x0201, kLong, kThumbnail);
+  appendEntry(tiff, 0x0202, kLong, quint32(thumbnailJpeg.size()));
+  AppendLittleEndian(tiff, 0, 4);
+  tiff += thumbnailJpeg;
+  const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+  QByteArray segment("\xFF\xE1", 2);
+  AppendBigEndian(segment, quint32(payload.size() + 2), 2);
+  return segment + payload;
+}
+
+// ---- progressive JPEG with a scan script of our own ----
+
+struct ScanParts {
+  QByteArray head;           // up to the first scan's tables
+  QList<QByteArray> scans;   // each with the tables sent before it
+  QByteArray tail;           // the end-of-image marker
+};
+
+// Splits JPEG data at its scans: a scan is the run of table segments just before its header,
+// the header and its entropy-coded data.
+ScanParts SplitScans(const QByteArray& jpeg) {
+  ScanParts parts;
+  const auto byteAt = [&jpeg](qsizetype at) { return quint8(jpeg[at]); };
+  const auto segmentEnd = [&](qsizetype at) {
+    return at + 2 + ((qsizetype(byteAt(at + 2)) << 8) | byteAt(at + 3));
+  };
+  // Entropy-coded data ends at a marker other than a stuffed zero or a restart.
+  const auto isMarker = [&](qsizetype at) {
+    return byteAt(at) == 0xFF && byteAt(at + 1) != 0 && (byteAt(at + 1) & 0xF8) != 0xD0;
+  };
+  qsizetype at = 2;  // after SOI
+  qsizetype tablesStart = -1;
+  while (at + 4 <= jpeg.size() && byteAt(at + 1) != 0xD9) {
+    const int code = byteAt(at + 1);
+    if (code == 0xDA) {
+      const qsizetype start = tablesStart >= 0 ? tablesStart : at;
+      if (parts.scans.isEmpty()) parts.head = jpeg.left(start);
+      qsizetype end = segmentEnd(at);
+      while (end + 1 < jpeg.size() && !isMarker(end)) ++end;
+      parts.scans.append(jpeg.mid(start, end - start));
+      tablesStart = -1;
+      at = end;
+      continue;
+    }
+    const bool table = code == 0xC4 || code == 0xDB || code == 0xDD;
+    if (!table) {
+      tablesStart = -1;
+    } else if (tablesStart < 0) {
+      tablesStart = at;
+    }
+    at = segmentEnd(at);
+  }
+  parts.tail = jpeg.mid(at);
+  return parts;
+}
+
+QByteArray EncodeJpegWithOwnScans(const QImage& image) {
+  QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  jpeg_compress_struct info{};
+  jpeg_error_mgr error{};
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = JDIMENSION(rgb.width());
+  info.image_height = JDIMENSION(rgb.height());
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, kJpegQuality, TRUE);
+  info.optimize_coding = TRUE;
+  static const jpeg_scan_info kScript[] = {
+      {3, {0, 1, 2, 0}, 0, 0, 0, 1},   // DC less its lowest bit
+      {3, {0, 1, 2, 0}, 0, 0, 1, 0},   // the DC refinement
+      {1, {0, 0, 0, 0}, 1, 63, 0, 0},  // AC of each component, all bits
+      {1, {1, 0, 0, 0}, 1, 63, 0, 0},
+      {1, {2, 0, 0, 0}, 1, 63, 0, 0},
+  };
+  info.scan_info = kScript;
+  info.num_scans = int(std::size(kScript));
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = rgb.scanLine(int(info.next_scanline));
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+  std::free(buffer);
+  return bytes;
 }
 
 // ---- GIF ----
@@ -286,9 +403,38 @@ QString WriteJpegWithOrientation(const QString& dir, const QString& name, int up
   return WriteBytes(dir, name, jpeg);
 }
 
+QString WriteJpegWithExifThumbnail(const QString& dir, const QString& name, int w, int h,
+                                   const QImage& thumbnail, int orientation) {
+  QByteArray jpeg = EncodeJpeg(GradientPhoto(w, h));
+  if (jpeg.isEmpty()) return {};
+  jpeg.insert(2, ExifThumbnailSegment(EncodeJpeg(thumbnail), orientation));
+  return WriteBytes(dir, name, jpeg);
+}
+
 QString WriteProgressiveJpeg(const QString& dir, const QString& name, int w, int h) {
   const QByteArray jpeg = EncodeJpeg(GradientPhoto(w, h), JpegScans::Progressive);
   return jpeg.isEmpty() ? QString() : WriteBytes(dir, name, jpeg);
+}
+
+QString WriteJpegRepeatingScan(const QString& dir, const QString& name, int w, int h,
+                               RepeatedScan repeated, int times) {
+  const ScanParts parts = SplitScans(EncodeJpegWithOwnScans(GradientPhoto(w, h)));
+  constexpr int kScriptScans = 5;
+  if (parts.scans.size() != kScriptScans) return {};
+  const qsizetype index = repeated == RepeatedScan::DcRefinement ? 1 : kScriptScans - 1;
+  QByteArray jpeg = parts.head;
+  for (qsizetype i = 0; i < parts.scans.size(); ++i) {
+    for (int copy = 0; copy < (i == index ? times : 1); ++copy) jpeg += parts.scans[i];
+  }
+  jpeg += parts.tail;
+  return WriteBytes(dir, name, jpeg);
+}
+
+QString WriteTruncatedPhoto(const QString& dir, const QString& name, int w, int h) {
+  const QString path = WritePhoto(dir, name, w, h);
+  if (path.isEmpty()) return {};
+  QFile file(path);
+  return file.resize(file.size() / 2) ? path : QString();
 }
 
 QString WriteTruncatedJpeg(const QString& dir, const QString& name, JpegScans scans) {
@@ -325,6 +471,10 @@ QString WritePngHeaderOnly(const QString& dir, const QString& name, int w, int h
   const QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + PngChunk("IHDR", header) +
                          PngChunk("IDAT", firstByteOnly) + PngChunk("IEND", {});
   return WriteBytes(dir, name, png);
+}
+
+pictavo::TargetSizeRule FixedSize(QSize size) {
+  return [size](QSize) { return size; };
 }
 
 bool ColorNear(QRgb actual, QRgb expected, int tolerance) {

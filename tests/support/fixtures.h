@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/imageloader.h"
+
 #include <QImage>
 #include <QRgb>
+#include <QSize>
 #include <QString>
 
 // Photos and broken files that tests write into a temporary folder.
@@ -25,10 +28,33 @@ QString WriteJpegWithOrientation(const QString& dir, const QString& name, int up
                                  int uprightH, int orientation,
                                  ExifByteOrder byteOrder = ExifByteOrder::Intel);
 
+// A JPEG of GradientPhoto(w, h) whose EXIF data holds `thumbnail` as its embedded picture and
+// the orientation tag `orientation`.
+QString WriteJpegWithExifThumbnail(const QString& dir, const QString& name, int w, int h,
+                                   const QImage& thumbnail, int orientation = 1);
+
 enum class JpegScans { Baseline, Progressive };
 
 // GradientPhoto(w, h) as a progressive JPEG (DC coefficients first, then the AC scans).
 QString WriteProgressiveJpeg(const QString& dir, const QString& name, int w, int h);
+
+// Which scan of a progressive JPEG to send again (see WriteJpegRepeatingScan).
+enum class RepeatedScan {
+  // The DC refinement scan: sent twice it breaks the rules of the progression.
+  DcRefinement,
+  // The last first-pass AC scan (all bits at once): sent again it is still a valid-looking
+  // progression, only longer, and decodes to the same image.
+  LastAcScan,
+};
+
+// GradientPhoto(w, h) as a progressive JPEG written with libjpeg from this scan script: the DC
+// coefficients of all components less their lowest bit, that bit, then all AC coefficients of
+// each component in one scan; with the scan `repeated` sent `times` times in all.
+QString WriteJpegRepeatingScan(const QString& dir, const QString& name, int w, int h,
+                               RepeatedScan repeated, int times);
+
+// WritePhoto(dir, name, w, h) cut to half its bytes; empty when the format cannot be written.
+QString WriteTruncatedPhoto(const QString& dir, const QString& name, int w, int h);
 
 // A valid 320x240 JPEG cut to about half its bytes (for a progressive one, after its DC scans).
 QString WriteTruncatedJpeg(const QString& dir, const QString& name,
@@ -44,6 +70,9 @@ QString WriteTextFile(const QString& dir, const QString& name);
 // A PNG holding only a valid signature, an IHDR claiming w x h, one byte of image data and IEND
 // (a decompression bomb header).
 QString WritePngHeaderOnly(const QString& dir, const QString& name, int w, int h);
+
+// A loader rule that always asks for `size`.
+pictavo::TargetSizeRule FixedSize(QSize size);
 
 // True when every channel of `actual` is within `tolerance` of `expected` (JPEG-safe).
 bool ColorNear(QRgb actual, QRgb expected, int tolerance = 24);
