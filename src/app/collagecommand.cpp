@@ -435,7 +435,7 @@ int RunCollageCommand(const CollageCommand& command) {
     canvas.FillPhotos(photos);
   }
   // An export names the photos it could not draw itself, after writing.
-  if (command.exportPath.isEmpty()) WarnUnreadablePhotos(canvas);
+  if (!command.exportPath) WarnUnreadablePhotos(canvas);
   AddTextArguments(canvas, command.texts);
 
   if (command.dumpPath && !WriteDump(canvas, *command.dumpPath)) return 1;

@@ -1,5 +1,7 @@
 #include "render/outputshortfalls.h"
 
+#include "platform/printablename.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -8,7 +10,7 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("OutputShortfalls", text); }
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Shown(const QString& path) { return PrintableName(QDir::toNativeSeparators(path)); }
 
 QString Listed(const QStringList& paths) {
   QStringList lines;
