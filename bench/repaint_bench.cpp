@@ -1,0 +1,186 @@
+// Times the screen paint after each kind of change on two pages: 100 Free photos in a 1600 x
+// 1000 window and a 20-photo Classic page, both with shadows (and, in Free, borders). Each row
+// is the median of 60 changes, each one change and the paint it causes on the offscreen
+// platform. Before the screen kept layers, every row but the drag frame cost a full paint.
+// Usage: pictavo_repaint_bench [PHOTO...]   (without photos: drawn gradients)
+
+#include "model/canvas.h"
+#include "model/collagerandom.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kFrames = 60;
+
+// A photo of its own: a diagonal gradient of two colours that change with `seed`.
+QString DrawPhoto(const QTemporaryDir& dir, int seed) {
+  QImage image(600, 400, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient gradient(0, 0, 600, 400);
+  gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 200, 230));
+  gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 160, 90));
+  painter.fillRect(image.rect(), gradient);
+  painter.end();
+  const QString path = dir.filePath(QStringLiteral("photo%1.png").arg(seed));
+  image.save(path);
+  return path;
+}
+
+// Counts the paints, so that every timed change is known to have painted.
+struct PaintCounter : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// The median time of kFrames runs of `change` (step i of them) and the paint that follows it.
+double MedianMs(pictavo::Canvas& canvas, const std::function<void(int)>& change) {
+  PaintCounter counter;
+  canvas.installEventFilter(&counter);
+  std::vector<double> times;
+  QElapsedTimer timer;
+  for (int i = 0; i < kFrames; ++i) {
+    timer.start();
+    change(i);
+    canvas.update();
+    QCoreApplication::processEvents();
+    times.push_back(double(timer.nsecsElapsed()) / 1e6);
+  }
+  canvas.removeEventFilter(&counter);
+  if (counter.paints < kFrames) return -1;
+  std::nth_element(times.begin(), times.begin() + kFrames / 2, times.end());
+  return times[kFrames / 2];
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint point) {
+  QMouseEvent event(type, QPointF(point), QPointF(widget.mapToGlobal(point)),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+  QApplication::sendEvent(&widget, &event);
+}
+
+void Print(QTextStream& out, const char* what, double ms) {
+  out << "  " << QString::fromLatin1(what).leftJustified(34) << QString::number(ms, 'f', 2)
+      << " ms\n";
+}
+
+// Every row of one page; returns whether every change painted.
+bool TimePage(QTextStream& out, pictavo::Canvas& canvas, bool free) {
+  pictavo::PhotoList& items = canvas.CurrentPhotos();
+  const int middle = static_cast<int>(items.size()) / 2;
+  canvas.selectedText = canvas.AppendText(QStringLiteral("Summer holidays"));
+  QCoreApplication::processEvents();
+
+  const QRgb shadows[] = {0xFF787878, 0xFF707070};
+  // A new shadow colour changes how every photo is drawn, so nothing kept can be reused.
+  const double full = MedianMs(canvas, [&](int i) { canvas.shadowColor = shadows[i % 2]; });
+  const double background = MedianMs(canvas, [&](int i) {
+    canvas.SetBackgroundColor(i % 2 ? 0xFFFFFFFF : 0xFF336699);
+  });
+  const double caption = MedianMs(canvas, [&](int i) {
+    canvas.selectedText->text = i % 2 ? QStringLiteral("Summer holidays") : QStringLiteral("Summer");
+    canvas.ApplyTextLayoutChange();
+  });
+  const QString fonts[] = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif")};
+  const double hover = MedianMs(canvas, [&](int i) { canvas.SetTextFont(fonts[i % 2]); });
+  double keyboard = 0;
+  if (free) {
+    canvas.selectedIndex = middle;
+    keyboard = MedianMs(canvas, [&](int i) {
+      QKeyEvent key(QEvent::KeyPress, i % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+      QApplication::sendEvent(&canvas, &key);
+    });
+  } else {
+    // A Classic cell has no keyboard move: its photo changes instead.
+    const QString paths[] = {items[0]->path, items[1]->path};
+    keyboard = MedianMs(canvas, [&](int i) { items[size_t(middle)]->SetImage(paths[i % 2]); });
+  }
+  double drag = 0;
+  if (free) {
+    const pictavo::CImgRect& dragged = *items[size_t(middle)];
+    QPoint point(int(dragged.frame.x + dragged.frame.width / 2),
+                 int(dragged.frame.y + dragged.frame.height / 2));
+    SendMouse(canvas, QEvent::MouseButtonPress, point);
+    point += QPoint(1, 1);
+    SendMouse(canvas, QEvent::MouseMove, point);
+    QCoreApplication::processEvents();
+    drag = MedianMs(canvas, [&](int i) {
+      point += QPoint(i % 2 ? 3 : -2, 2);
+      SendMouse(canvas, QEvent::MouseMove, point);
+    });
+    SendMouse(canvas, QEvent::MouseButtonRelease, point);
+  }
+
+  Print(out, "full paint (every photo redrawn)", full);
+  Print(out, "background colour change", background);
+  Print(out, "caption change", caption);
+  Print(out, "hover preview step (caption font)", hover);
+  Print(out, free ? "one photo moved by the keyboard" : "one cell's photo replaced", keyboard);
+  if (free) Print(out, "drag frame", drag);
+  return std::min({full, background, caption, hover, keyboard, free ? drag : 0.0}) >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTextStream out(stdout);
+  QStringList photos = QCoreApplication::arguments().mid(1);
+  QTemporaryDir dir;
+  if (photos.isEmpty()) {
+    for (int i = 0; i < 100; ++i) photos.append(DrawPhoto(dir, i));
+  }
+
+  bool painted = true;
+  {
+    pictavo::Canvas canvas;
+    canvas.resize(1600, 1000);
+    canvas.show();
+    pictavo::SeedCollageRandom(1);
+    canvas.EnterFree(100);
+    canvas.shadowOn = 1;
+    canvas.ApplyShadowOn();
+    for (int i = 0; i < 100; ++i) canvas.freePhotos[size_t(i)]->SetImage(photos[i % photos.size()]);
+    QCoreApplication::processEvents();
+    out << "Free page, 1600 x 1000, 100 photos, shadows and borders on (median of " << kFrames
+        << ")\n";
+    painted = TimePage(out, canvas, true) && painted;
+  }
+  {
+    pictavo::Canvas canvas;
+    canvas.resize(1600, 1000);
+    canvas.show();
+    pictavo::SeedCollageRandom(1);
+    canvas.EnterClassic(20);
+    canvas.shadowOn = 1;
+    canvas.ApplyShadowOn();
+    for (size_t i = 0; i < canvas.classicPhotos.size(); ++i) {
+      canvas.classicPhotos[i]->SetImage(photos[int(i) % photos.size()]);
+    }
+    QCoreApplication::processEvents();
+    out << "Classic page, 1600 x 1000, 20 photos, shadows on (median of " << kFrames << ")\n";
+    painted = TimePage(out, canvas, false) && painted;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  out << "peak memory: " << usage.ru_maxrss / 1024 << " MiB\n";
+  return painted ? 0 : 1;
+}
