@@ -74,13 +74,15 @@ const QImage& PhotoLayer::Update(const std::vector<std::unique_ptr<CImgRect>>& i
 void PhotoLayer::Redraw(const std::vector<std::unique_ptr<CImgRect>>& items,
                         const QRegion& area, const DrawItem& draw) {
   if (image_.isNull() || area.isEmpty()) return;
+  const bool whole = area == QRegion(image_.rect());
   QPainter painter(&image_);
   SetQualityHints(painter);
-  painter.setClipRegion(area);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.fillRect(area.boundingRect(), Qt::transparent);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const bool whole = area.boundingRect() == image_.rect();
+  if (!whole) {
+    painter.setClipRegion(area);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(area.boundingRect(), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
   for (size_t i = 0; i < items.size(); ++i) {
     if (whole || area.intersects(PaintedBounds(states_[i], look_))) draw(painter, *items[i]);
   }
