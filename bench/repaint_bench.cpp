@@ -6,14 +6,11 @@
 
 #include "model/canvas.h"
 #include "model/collagerandom.h"
+#include "benchpage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QKeyEvent>
-#include <QLinearGradient>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -25,30 +22,11 @@
 
 namespace {
 
+using benchpage::DrawPhoto;
+using benchpage::PaintCounter;
+using benchpage::SendMouse;
+
 constexpr int kFrames = 60;
-
-// A photo of its own: a diagonal gradient of two colours that change with `seed`.
-QString DrawPhoto(const QTemporaryDir& dir, int seed) {
-  QImage image(600, 400, QImage::Format_RGB32);
-  QPainter painter(&image);
-  QLinearGradient gradient(0, 0, 600, 400);
-  gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 200, 230));
-  gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 160, 90));
-  painter.fillRect(image.rect(), gradient);
-  painter.end();
-  const QString path = dir.filePath(QStringLiteral("photo%1.png").arg(seed));
-  image.save(path);
-  return path;
-}
-
-// Counts the paints, so that every timed change is known to have painted.
-struct PaintCounter : QObject {
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-  int paints = 0;
-};
 
 // The median time of kFrames runs of `change` (step i of them) and the paint that follows it.
 double MedianMs(pictavo::Canvas& canvas, const std::function<void(int)>& change) {
@@ -67,13 +45,6 @@ double MedianMs(pictavo::Canvas& canvas, const std::function<void(int)>& change)
   if (counter.paints < kFrames) return -1;
   std::nth_element(times.begin(), times.begin() + kFrames / 2, times.end());
   return times[kFrames / 2];
-}
-
-void SendMouse(QWidget& widget, QEvent::Type type, QPoint point) {
-  QMouseEvent event(type, QPointF(point), QPointF(widget.mapToGlobal(point)),
-                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
-  QApplication::sendEvent(&widget, &event);
 }
 
 void Print(QTextStream& out, const char* what, double ms) {
@@ -117,15 +88,15 @@ bool TimePage(QTextStream& out, pictavo::Canvas& canvas, bool free) {
     const pictavo::CImgRect& dragged = *items[size_t(middle)];
     QPoint point(int(dragged.frame.x + dragged.frame.width / 2),
                  int(dragged.frame.y + dragged.frame.height / 2));
-    SendMouse(canvas, QEvent::MouseButtonPress, point);
+    SendMouse(canvas, QEvent::MouseButtonPress, point, Qt::LeftButton);
     point += QPoint(1, 1);
-    SendMouse(canvas, QEvent::MouseMove, point);
+    SendMouse(canvas, QEvent::MouseMove, point, Qt::LeftButton);
     QCoreApplication::processEvents();
     drag = MedianMs(canvas, [&](int i) {
       point += QPoint(i % 2 ? 3 : -2, 2);
-      SendMouse(canvas, QEvent::MouseMove, point);
+      SendMouse(canvas, QEvent::MouseMove, point, Qt::LeftButton);
     });
-    SendMouse(canvas, QEvent::MouseButtonRelease, point);
+    SendMouse(canvas, QEvent::MouseButtonRelease, point, Qt::NoButton);
   }
 
   Print(out, "full paint (every photo redrawn)", full);
