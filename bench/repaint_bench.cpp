@@ -98,6 +98,10 @@ bool TimePage(QTextStream& out, pictavo::Canvas& canvas, bool free) {
     });
     SendMouse(canvas, QEvent::MouseButtonRelease, point, Qt::NoButton);
   }
+  const QSize size = canvas.size();
+  const double resize = MedianMs(canvas, [&](int i) {
+    canvas.resize(size - (i % 2 ? QSize(0, 0) : QSize(10, 6)));
+  });
 
   Print(out, "full paint (every photo redrawn)", full);
   Print(out, "background colour change", background);
@@ -105,7 +109,8 @@ bool TimePage(QTextStream& out, pictavo::Canvas& canvas, bool free) {
   Print(out, "hover preview step (caption font)", hover);
   Print(out, free ? "one photo moved by the keyboard" : "one cell's photo replaced", keyboard);
   if (free) Print(out, "drag frame", drag);
-  return std::min({full, background, caption, hover, keyboard, free ? drag : 0.0}) >= 0;
+  Print(out, "window resize step", resize);
+  return std::min({full, background, caption, hover, keyboard, free ? drag : 0.0, resize}) >= 0;
 }
 
 }  // namespace

@@ -68,9 +68,13 @@ void Canvas::PaintScreen(QPainter& painter) {
 // Stretching the last layers costs little next to drawing every photo again at each step of
 // a resize; the exact paint follows once the size has settled.
 void Canvas::PaintResizing(QPainter& painter) {
+  UseScreenParameters(*this);
+  SetQualityHints(painter);
   const QImage& layer = photoLayer_.Image();
-  const bool tiledStretched = backgroundTiled && !backgroundImagePath.isEmpty() &&
-                              !transparentBackground && !tiledBackground_.isNull();
+  const bool tiledStretched = backgroundTiled && !transparentBackground &&
+                              !backgroundImagePath.isEmpty() &&
+                              tiledBackgroundPath_ == backgroundImagePath &&
+                              !tiledBackground_.isNull();
   if (tiledStretched) {
     painter.drawImage(rect(), tiledBackground_);
   } else {
