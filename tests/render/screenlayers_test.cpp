@@ -145,6 +145,13 @@ const std::vector<Change>& Changes() {
          f.canvas->ApplyShadowOn();
        }},
       {"style switched to Grid", [](CanvasFixture& f) { testsupport::EnterGrid(*f.canvas); }},
+      {"one Grid cell's photo replaced",
+       [](CanvasFixture& f) {
+         testsupport::EnterGrid(*f.canvas);
+         f.FillCell(2, QStringLiteral("cell.png"));
+         f.Screen();
+         f.FillCell(7, QStringLiteral("other.png"), 70, 120);
+       }},
       {"window resized",
        [](CanvasFixture& f) {
          f.canvas->resize(540, 380);
