@@ -7,49 +7,21 @@
 
 #include "model/canvas.h"
 #include "model/collagerandom.h"
+#include "benchpage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QLinearGradient>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
 
+using benchpage::DrawPhoto;
+using benchpage::PaintCounter;
+using benchpage::SendMouse;
+
 constexpr int kPhotoCount = 100;
 constexpr int kFrames = 60;
-
-// A photo of its own: a diagonal gradient of two colours that change with `seed`.
-QString DrawPhoto(const QTemporaryDir& dir, int seed) {
-  QImage image(600, 400, QImage::Format_RGB32);
-  QPainter painter(&image);
-  QLinearGradient gradient(0, 0, 600, 400);
-  gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 200, 230));
-  gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 160, 90));
-  painter.fillRect(image.rect(), gradient);
-  painter.end();
-  const QString path = dir.filePath(QStringLiteral("photo%1.png").arg(seed));
-  image.save(path);
-  return path;
-}
-
-void SendMouse(QWidget& widget, QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {
-  QMouseEvent event(type, QPointF(point), QPointF(widget.mapToGlobal(point)),
-                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, {});
-  QApplication::sendEvent(&widget, &event);
-}
-
-// Counts the paints, so that every timed frame is known to have painted.
-struct PaintCounter : QObject {
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-  int paints = 0;
-};
 
 }  // namespace
 
@@ -79,7 +51,9 @@ int main(int argc, char** argv) {
 
   QElapsedTimer timer;
   timer.start();
+  // The screen keeps its photos between paints; a new shadow colour makes it draw all of them.
   for (int i = 0; i < kFrames; ++i) {
+    canvas.shadowColor = i % 2 ? 0xFF787878 : 0xFF707070;
     canvas.update();
     QCoreApplication::processEvents();
   }

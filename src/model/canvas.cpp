@@ -6,8 +6,16 @@
 
 #include <QEvent>
 #include <QResizeEvent>
+#include <QTimerEvent>
 
 namespace pictavo {
+namespace {
+
+// How long the window's size must stay the same before the exact paint replaces the
+// stretched one.
+constexpr int kResizeSettleMs = 150;
+
+}  // namespace
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // the paint covers the whole window: no erase
@@ -75,6 +83,12 @@ bool Canvas::event(QEvent* event) {
     OnRepaintRect(static_cast<CanvasRepaintEvent*>(event)->area);
     return true;
   }
+  if (event->type() == QEvent::Timer &&
+      static_cast<QTimerEvent*>(event)->timerId() == resizeSettle_.timerId()) {
+    resizeSettle_.stop();
+    update();
+    return true;
+  }
   if (event->type() == WM_PHOTOS_DROPPED) {
     // A selection whose overlay is gone must not be acted on by Delete.
     ClearSelection();
@@ -86,6 +100,7 @@ bool Canvas::event(QEvent* event) {
 
 void Canvas::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  if (isVisible() && !photoLayer_.Image().isNull()) resizeSettle_.start(kResizeSettleMs, this);
   ClearSelection();
   HideSplitOverlay();
   if (width() < 100 || height() < 100) return;

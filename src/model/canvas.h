@@ -7,8 +7,10 @@
 #include "render/imagefilewriter.h"
 #include "render/longwork.h"
 #include "render/outputshortfalls.h"
+#include "render/photolayer.h"
 #include "text/textpanel.h"
 
+#include <QBasicTimer>
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
@@ -342,11 +344,18 @@ class Canvas : public QWidget {
   void DrawTiledBackground(QPainter& painter);
   void DrawDragCacheBackground(QPainter& painter);
   void DrawItemLayers(QPainter& painter, const CImgRect& item) const;
+  PhotoLayerLook ScreenPhotoLook() const;
+  // While the window's size is changing: the page from the last photo layer, stretched.
+  void PaintResizing(QPainter& painter);
 
   // The tiled background at window size and what it was made from.
   QImage tiledBackground_;
   QString tiledBackgroundPath_;
   QSize tiledBackgroundPage_;
+  // The photos as the screen shows them, kept between paints.
+  PhotoLayer photoLayer_;
+  // Runs from a change of the window's size until the size has settled.
+  QBasicTimer resizeSettle_;
 };
 
 }  // namespace pictavo

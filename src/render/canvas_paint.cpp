@@ -28,7 +28,11 @@ QImage WindowSizedImage(const QSize& size) {
 
 void Canvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintScreen(painter);
+  if (resizeSettle_.isActive() && !photoDragCache && !textDragCache) {
+    PaintResizing(painter);
+  } else {
+    PaintScreen(painter);
+  }
 }
 
 void Canvas::PaintScreen(QPainter& painter) {
@@ -58,6 +62,26 @@ void Canvas::PaintScreen(QPainter& painter) {
   if (style == CollageStyle::None) return;
   CImgRect::s_borderWidth = style == CollageStyle::Free ? borderWidth : 0;
   DrawPhotos(painter);
+  DrawTexts(painter);
+}
+
+// Stretching the last layers costs little next to drawing every photo again at each step of
+// a resize; the exact paint follows once the size has settled.
+void Canvas::PaintResizing(QPainter& painter) {
+  UseScreenParameters(*this);
+  SetQualityHints(painter);
+  const QImage& layer = photoLayer_.Image();
+  const bool tiledStretched = backgroundTiled && !transparentBackground &&
+                              !backgroundImagePath.isEmpty() &&
+                              tiledBackgroundPath_ == backgroundImagePath &&
+                              !tiledBackground_.isNull();
+  if (tiledStretched) {
+    painter.drawImage(rect(), tiledBackground_);
+  } else {
+    DrawScreenBackground(painter);
+  }
+  if (style == CollageStyle::None) return;
+  if (!layer.isNull()) painter.drawImage(rect(), layer);
   DrawTexts(painter);
 }
 
@@ -100,8 +124,26 @@ void Canvas::DrawTiledBackground(QPainter& painter) {
   if (!tiledBackground_.isNull()) painter.drawImage(0, 0, tiledBackground_);
 }
 
+PhotoLayerLook Canvas::ScreenPhotoLook() const {
+  return {size(),
+          style,
+          shadowColor,
+          borderColor,
+          CImgRect::s_borderWidth,
+          CImgRect::s_shadowOffsetX,
+          CImgRect::s_shadowOffsetY,
+          CImgRect::s_borderOn,
+          CImgRect::s_shadowOn};
+}
+
+// The photos come from the photo layer, which redraws only what changed since the last paint.
 void Canvas::DrawPhotos(QPainter& painter) {
-  for (const auto& item : CurrentPhotos()) DrawItemLayers(painter, *item);
+  const QImage& layer =
+      photoLayer_.Update(CurrentPhotos(), ScreenPhotoLook(),
+                         [this](QPainter& layerPainter, const CImgRect& item) {
+                           DrawItemLayers(layerPainter, item);
+                         });
+  painter.drawImage(0, 0, layer);
 }
 
 // One photo as the screen shows it: its shadow, its border (Free only) and its cached content.

@@ -1,0 +1,46 @@
+#pragma once
+
+// What the paint benchmarks share: drawn photos, pointer events and a paint counter.
+
+#include <QApplication>
+#include <QColor>
+#include <QEvent>
+#include <QImage>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace benchpage {
+
+// A photo of its own: a diagonal gradient of two colours that change with `seed`.
+inline QString DrawPhoto(const QTemporaryDir& dir, int seed) {
+  QImage image(600, 400, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient gradient(0, 0, 600, 400);
+  gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 200, 230));
+  gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 160, 90));
+  painter.fillRect(image.rect(), gradient);
+  painter.end();
+  const QString path = dir.filePath(QStringLiteral("photo%1.png").arg(seed));
+  image.save(path);
+  return path;
+}
+
+inline void SendMouse(QWidget& widget, QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(point), QPointF(widget.mapToGlobal(point)),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, {});
+  QApplication::sendEvent(&widget, &event);
+}
+
+// Counts the paints, so that every timed frame is known to have painted.
+struct PaintCounter : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+}  // namespace benchpage
