@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -26,6 +28,15 @@ inline QString DrawPhoto(const QTemporaryDir& dir, int seed) {
   const QString path = dir.filePath(QStringLiteral("photo%1.png").arg(seed));
   image.save(path);
   return path;
+}
+
+// The photos named on the command line, else `count` gradients drawn into `dir`.
+inline QStringList PhotosOrDrawn(const QTemporaryDir& dir, int count) {
+  QStringList photos = QCoreApplication::arguments().mid(1);
+  if (photos.isEmpty()) {
+    for (int i = 0; i < count; ++i) photos.append(DrawPhoto(dir, i));
+  }
+  return photos;
 }
 
 inline void SendMouse(QWidget& widget, QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {

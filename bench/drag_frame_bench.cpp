@@ -16,7 +16,6 @@
 
 namespace {
 
-using benchpage::DrawPhoto;
 using benchpage::PaintCounter;
 using benchpage::SendMouse;
 
@@ -29,11 +28,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTextStream out(stdout);
-  QStringList photos = QCoreApplication::arguments().mid(1);
-  QTemporaryDir dir;
-  if (photos.isEmpty()) {
-    for (int i = 0; i < kPhotoCount; ++i) photos.append(DrawPhoto(dir, i));
-  }
+  const QTemporaryDir dir;
+  const QStringList photos = benchpage::PhotosOrDrawn(dir, kPhotoCount);
 
   pictavo::Canvas canvas;
   canvas.resize(1600, 1000);
