@@ -80,7 +80,7 @@ void CImgRect::Refit() {
 }
 
 void CImgRect::UpdateImageMapping() {
-  if (!image || source.width() == 0) return;
+  if (!image || source.width() == 0 || source.height() == 0) return;
   const float sx = frame.width / static_cast<float>(source.width());
   const float sy = frame.height / static_cast<float>(source.height());
   imageOffsetX = Trunc(static_cast<float>(source.x()) * sx);

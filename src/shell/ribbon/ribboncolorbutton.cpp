@@ -125,9 +125,9 @@ void RibbonColorButton::ShowPopup() {
 }
 
 bool RibbonColorButton::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == popup_ && event->type() == QEvent::Hide) {
-    Q_EMIT ListItemHighlighted(CommandId(), kListClosed);
-  }
+  // Only the palette popups are watched. The popup is not compared with popup_: one that is
+  // being taken down is no longer a QFrame.
+  if (event->type() == QEvent::Hide) Q_EMIT ListItemHighlighted(CommandId(), kListClosed);
   return RibbonButton::eventFilter(watched, event);
 }
 

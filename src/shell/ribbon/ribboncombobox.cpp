@@ -49,6 +49,12 @@ RibbonComboBox::RibbonComboBox(int commandId, const QString& label, int width, Q
   committed_ = Text();
 }
 
+// Taking the widget down moves the focus out of the edit box, which would report a finished
+// edit to a half-destroyed box.
+RibbonComboBox::~RibbonComboBox() {
+  if (QLineEdit* edit = combo_->lineEdit()) edit->disconnect(this);
+}
+
 bool RibbonComboBox::eventFilter(QObject* watched, QEvent* event) {
   QLineEdit* edit = combo_->lineEdit();
   if (edit && watched == edit && event->type() == QEvent::KeyPress) {

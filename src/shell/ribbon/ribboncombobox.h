@@ -17,6 +17,7 @@ class RibbonComboBox : public RibbonLabelled {
  public:
   RibbonComboBox(int commandId, const QString& label, int width, bool editable,
                  QWidget* parent = nullptr);
+  ~RibbonComboBox() override;
 
   void AddItem(const QString& text);
   int Count() const;
