@@ -36,10 +36,10 @@ int main(int argc, char** argv) {
   canvas.show();
   pictavo::SeedCollageRandom(1);
   canvas.EnterFree(kPhotoCount);
-  canvas.shadowOn = 1;
+  canvas.collage.shadowOn = 1;
   canvas.ApplyShadowOn();
   for (int i = 0; i < kPhotoCount; ++i) {
-    canvas.freePhotos[size_t(i)]->SetImage(photos[i % photos.size()]);
+    canvas.collage.freePhotos[size_t(i)]->SetImage(photos[i % photos.size()]);
   }
   QCoreApplication::processEvents();
   PaintCounter counter;
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   timer.start();
   // The screen keeps its photos between paints; a new shadow colour makes it draw all of them.
   for (int i = 0; i < kFrames; ++i) {
-    canvas.shadowColor = i % 2 ? 0xFF787878 : 0xFF707070;
+    canvas.collage.shadowColor = i % 2 ? 0xFF787878 : 0xFF707070;
     canvas.update();
     QCoreApplication::processEvents();
   }
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   const int fullPaints = counter.paints;
 
   // A photo in the middle of the stack, with photos below and above it.
-  const pictavo::CImgRect& dragged = *canvas.freePhotos[kPhotoCount / 2];
+  const pictavo::CImgRect& dragged = *canvas.collage.freePhotos[kPhotoCount / 2];
   QPoint point(int(dragged.frame.x + dragged.frame.width / 2),
                int(dragged.frame.y + dragged.frame.height / 2));
   SendMouse(canvas, QEvent::MouseButtonPress, point, Qt::LeftButton);

@@ -60,7 +60,7 @@ bool TimePage(QTextStream& out, pictavo::Canvas& canvas, bool free) {
 
   const QRgb shadows[] = {0xFF787878, 0xFF707070};
   // A new shadow colour changes how every photo is drawn, so nothing kept can be reused.
-  const double full = MedianMs(canvas, [&](int i) { canvas.shadowColor = shadows[i % 2]; });
+  const double full = MedianMs(canvas, [&](int i) { canvas.collage.shadowColor = shadows[i % 2]; });
   const double background = MedianMs(canvas, [&](int i) {
     canvas.SetBackgroundColor(i % 2 ? 0xFFFFFFFF : 0xFF336699);
   });
@@ -128,9 +128,10 @@ int main(int argc, char** argv) {
     canvas.show();
     pictavo::SeedCollageRandom(1);
     canvas.EnterFree(100);
-    canvas.shadowOn = 1;
+    canvas.collage.shadowOn = 1;
     canvas.ApplyShadowOn();
-    for (int i = 0; i < 100; ++i) canvas.freePhotos[size_t(i)]->SetImage(photos[i % photos.size()]);
+    for (int i = 0; i < 100; ++i)
+      canvas.collage.freePhotos[size_t(i)]->SetImage(photos[i % photos.size()]);
     QCoreApplication::processEvents();
     out << "Free page, 1600 x 1000, 100 photos, shadows and borders on (median of " << kFrames
         << ")\n";
@@ -142,10 +143,10 @@ int main(int argc, char** argv) {
     canvas.show();
     pictavo::SeedCollageRandom(1);
     canvas.EnterClassic(20);
-    canvas.shadowOn = 1;
+    canvas.collage.shadowOn = 1;
     canvas.ApplyShadowOn();
-    for (size_t i = 0; i < canvas.classicPhotos.size(); ++i) {
-      canvas.classicPhotos[i]->SetImage(photos[int(i) % photos.size()]);
+    for (size_t i = 0; i < canvas.collage.classicPhotos.size(); ++i) {
+      canvas.collage.classicPhotos[i]->SetImage(photos[int(i) % photos.size()]);
     }
     QCoreApplication::processEvents();
     out << "Classic page, 1600 x 1000, 20 photos, shadows on (median of " << kFrames << ")\n";

@@ -212,14 +212,14 @@ void WarnUnreadablePhotos(const Canvas& canvas) {
 
 // Gives the canvas the page settings of the command.
 void ApplyPage(Canvas& canvas, const CollageCommand& command) {
-  canvas.spacingX = canvas.spacingY = command.spacing;
-  canvas.marginLeft = command.margins[0];
-  canvas.marginTop = command.margins[1];
-  canvas.marginRight = command.margins[2];
-  canvas.marginBottom = command.margins[3];
+  canvas.collage.spacingX = canvas.collage.spacingY = command.spacing;
+  canvas.collage.marginLeft = command.margins[0];
+  canvas.collage.marginTop = command.margins[1];
+  canvas.collage.marginRight = command.margins[2];
+  canvas.collage.marginBottom = command.margins[3];
   if (command.style == QLatin1String("grid")) {
-    canvas.gridRows = command.rows;
-    canvas.gridCols = command.cols;
+    canvas.collage.gridRows = command.rows;
+    canvas.collage.gridCols = command.cols;
     canvas.LayoutGrid(LayoutMode::CountChanged);
     canvas.refitPending = 1;
     canvas.LayoutGrid(LayoutMode::Relayout);
@@ -228,13 +228,13 @@ void ApplyPage(Canvas& canvas, const CollageCommand& command) {
     if (command.style == QLatin1String("classic")) {
       canvas.EnterClassic(command.count);
     } else {
-      canvas.circularShape = command.style == QLatin1String("circular") ? 1 : 0;
-      canvas.heartShape = command.style == QLatin1String("heart") ? 1 : 0;
+      canvas.collage.circularShape = command.style == QLatin1String("circular") ? 1 : 0;
+      canvas.collage.heartShape = command.style == QLatin1String("heart") ? 1 : 0;
       canvas.EnterFree(command.count);
     }
   }
 
-  if (command.transparent) canvas.transparentBackground = 1;
+  if (command.transparent) canvas.collage.transparentBackground = 1;
   ApplyDecoration(canvas, command);
 }
 
@@ -246,17 +246,17 @@ void ApplyDecoration(Canvas& canvas, const CollageCommand& command) {
   if (command.pattern > 0) canvas.SetBackgroundImage(PatternPath(command.pattern), true);
 
   if (command.borderWidth || command.borderColor) {
-    canvas.SetBorder(command.borderWidth.value_or(canvas.borderWidth),
-                     command.borderColor.value_or(canvas.borderColor));
+    canvas.SetBorder(command.borderWidth.value_or(canvas.collage.borderWidth),
+                     command.borderColor.value_or(canvas.collage.borderColor));
   }
   if (command.noBorder) {
-    canvas.borderOn = 0;
+    canvas.collage.borderOn = 0;
     canvas.ApplyBorderOn();
   }
   if (command.shadowOffset) {
     canvas.SetShadow(command.shadowOffset->x(), command.shadowOffset->y(),
-                     command.shadowColor.value_or(canvas.shadowColor));
-    canvas.shadowOn = 1;
+                     command.shadowColor.value_or(canvas.collage.shadowColor));
+    canvas.collage.shadowOn = 1;
     canvas.ApplyShadowOn();
   }
 }
@@ -397,10 +397,10 @@ std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parse
 int RunCollageCommand(const CollageCommand& command) {
   Canvas canvas;
   canvas.setAttribute(Qt::WA_DontShowOnScreen);
-  canvas.pageSizePreset = command.preset;
+  canvas.collage.pageSizePreset = command.preset;
   if (command.customSize.isValid()) {
-    canvas.customWidth = command.customSize.width();
-    canvas.customHeight = command.customSize.height();
+    canvas.collage.customWidth = command.customSize.width();
+    canvas.collage.customHeight = command.customSize.height();
   }
   const QSize window = command.window.isValid()
                            ? command.window

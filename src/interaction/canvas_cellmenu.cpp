@@ -11,7 +11,7 @@ namespace pictavo {
 
 // Only the Classic style has a menu: it splits or merges the cell under the pointer.
 void Canvas::contextMenuEvent(QContextMenuEvent* event) {
-  if (style != CollageStyle::Classic) return;
+  if (collage.style != CollageStyle::Classic) return;
   const QPoint point = event->pos();
   HitTestText(point.x(), point.y());
   if (selectedText) return;
@@ -19,9 +19,9 @@ void Canvas::contextMenuEvent(QContextMenuEvent* event) {
   HideTextOverlay();
   if (selectDlg) selectDlg->Hide();
   selectedIndex = HitTestPhoto(point);
-  if (selectedIndex < 0 || selectedIndex >= static_cast<int>(classicPhotos.size())) return;
+  if (selectedIndex < 0 || selectedIndex >= static_cast<int>(collage.classicPhotos.size())) return;
   QMenu menu(this);
-  FillCellMenu(menu, *classicPhotos[static_cast<size_t>(selectedIndex)]);
+  FillCellMenu(menu, *collage.classicPhotos[static_cast<size_t>(selectedIndex)]);
   const QAction* chosen = menu.exec(event->globalPos());
   switch (chosen ? chosen->data().toInt() : 0) {
     case ID_SPLIT_LEFT_RIGHT:

@@ -15,11 +15,11 @@ constexpr int kSmallStep = 1;
 constexpr int kLargeStep = 10;
 
 CImgRect* SelectedFreePhoto(Canvas& canvas) {
-  if (canvas.style != CollageStyle::Free || canvas.selectedIndex < 0 ||
-      canvas.selectedIndex >= static_cast<int>(canvas.freePhotos.size())) {
+  if (canvas.collage.style != CollageStyle::Free || canvas.selectedIndex < 0 ||
+      canvas.selectedIndex >= static_cast<int>(canvas.collage.freePhotos.size())) {
     return nullptr;
   }
-  return canvas.freePhotos[static_cast<size_t>(canvas.selectedIndex)].get();
+  return canvas.collage.freePhotos[static_cast<size_t>(canvas.selectedIndex)].get();
 }
 
 bool OverlayGestureRunning(const Canvas& canvas) {

@@ -29,13 +29,13 @@ bool FrameHolds(const FloatRect& frame, QPoint point) {
 }  // namespace
 
 int Canvas::HitTestPhoto(QPoint point) const {
-  if (style == CollageStyle::None) return -1;
+  if (collage.style == CollageStyle::None) return -1;
   const PhotoList& items = CurrentPhotos();
   // The lists are in stacking order, so the last hit is the topmost photo.
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     const CImgRect& photo = **item;
     const bool hit =
-        style == CollageStyle::Free
+        collage.style == CollageStyle::Free
             ? TurnedFrameHolds(photo.frame, photo.frameAngle + photo.frameAngleDelta, point)
             : FrameHolds(photo.frame, point);
     if (hit) return photo.index;
@@ -44,7 +44,7 @@ int Canvas::HitTestPhoto(QPoint point) const {
 }
 
 bool Canvas::HoldsPhoto(const CImgRect* item) const {
-  if (style == CollageStyle::None) return false;
+  if (collage.style == CollageStyle::None) return false;
   for (const auto& photo : CurrentPhotos()) {
     if (photo.get() == item) return true;
   }
@@ -52,8 +52,8 @@ bool Canvas::HoldsPhoto(const CImgRect* item) const {
 }
 
 bool Canvas::HoldsSplitNode(const CMulitRect* node) const {
-  if (style != CollageStyle::Classic) return false;
-  for (const auto& listed : splitNodes) {
+  if (collage.style != CollageStyle::Classic) return false;
+  for (const auto& listed : collage.splitNodes) {
     if (listed.get() == node) return !listed->discarded;
   }
   return false;
@@ -90,7 +90,7 @@ void Canvas::ShowPlacementOverlay(CImgRect* item) {
 
 void Canvas::ShowDropHighlight(int index) {
   const PhotoList& items = CurrentPhotos();
-  if (style == CollageStyle::None || index < 0 || index >= static_cast<int>(items.size())) {
+  if (collage.style == CollageStyle::None || index < 0 || index >= static_cast<int>(items.size())) {
     if (adjust) adjust->Hide();
     return;
   }
@@ -106,8 +106,8 @@ void Canvas::OnRepaintRect(QRect area) {
   HideTextOverlay();
   if (selectDlg) selectDlg->Hide();
   selectedText = nullptr;
-  const int dx = std::abs(shadowOffsetX);
-  const int dy = std::abs(shadowOffsetY);
+  const int dx = std::abs(collage.shadowOffsetX);
+  const int dy = std::abs(collage.shadowOffsetY);
   update(area.adjusted(-dx, -dy, dx, dy));
 }
 

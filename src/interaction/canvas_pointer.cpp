@@ -96,7 +96,8 @@ void DragText(Canvas& canvas, QPoint point) {
   text.box.x += static_cast<float>(move.x());
   text.box.y += static_cast<float>(move.y());
   canvas.setCursor(Qt::SizeAllCursor);
-  if (canvas.style == CollageStyle::Free && !canvas.textDragCache) canvas.BuildTextDragCache();
+  if (canvas.collage.style == CollageStyle::Free && !canvas.textDragCache)
+    canvas.BuildTextDragCache();
   canvas.update();
   canvas.HideOverlays();
 }
@@ -124,7 +125,7 @@ void HoverSplitLine(Canvas& canvas, QPoint point) {
   if (!canvas.splitAdjust) canvas.splitAdjust = new CSplitAdjust(canvas);
   CSplitAdjust& overlay = *canvas.splitAdjust;
   // The compaction keeps the inner nodes ahead of the leaves.
-  for (const auto& node : canvas.splitNodes) {
+  for (const auto& node : canvas.collage.splitNodes) {
     if (!node->isSplit) break;
     // The whole gap between the two parts takes the line.
     const std::optional<EdgeRect> band = node->GetGapBand();
@@ -167,7 +168,7 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
   CapturePointer(*this);
   RememberPointer(*this, point);
   pressPoint = point;
-  if (style == CollageStyle::Free) {
+  if (collage.style == CollageStyle::Free) {
     ShowPhotoOverlay(photo, HighlightMode::Off);
   } else {
     ShowSelection(photo);
@@ -181,13 +182,13 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
     DragText(*this, point);
     return;
   }
-  switch (style) {
+  switch (collage.style) {
     case CollageStyle::Grid:
-      if (photoPressed && keys == kLeftButtonKey) DragCellPhoto(*this, gridPhotos, point);
+      if (photoPressed && keys == kLeftButtonKey) DragCellPhoto(*this, collage.gridPhotos, point);
       break;
     case CollageStyle::Classic:
       if (photoPressed && keys == kLeftButtonKey) {
-        DragCellPhoto(*this, classicPhotos, point);
+        DragCellPhoto(*this, collage.classicPhotos, point);
       } else {
         HoverSplitLine(*this, point);
       }
@@ -200,7 +201,7 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
         MoveFreePhoto(*this, *photo, point);
       } else if ((keys == (kLeftButtonKey | kShiftKey) || keys == (kLeftButtonKey | kControlKey)) &&
                  !photo->path.isEmpty() && BeyondDragThreshold(*this, point)) {
-        StartExchangeDrag(*this, freePhotos);
+        StartExchangeDrag(*this, collage.freePhotos);
       }
       break;
     }
@@ -219,7 +220,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
   if (photoPressed) {
     photoPressed = 0;
     CImgRect* photo = SelectedPhoto(*this);
-    if (style == CollageStyle::Free && photo) ShowPhotoOverlay(photo, HighlightMode::Keep);
+    if (collage.style == CollageStyle::Free && photo) ShowPhotoOverlay(photo, HighlightMode::Keep);
   }
   if (textDragging) {
     textDragging = 0;

@@ -25,26 +25,26 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::ClickFocus);
   // The drawing follows the Border and Shadow switches from the start, as their check boxes
   // show them.
-  CImgRect::s_borderOn = borderOn != 0;
-  CImgRect::s_shadowOn = shadowOn != 0;
-  CTextPanel::s_backgroundOn = textBackgroundOn;
-  CTextPanel::s_shadowOn = textShadowOn;
+  CImgRect::s_borderOn = collage.borderOn != 0;
+  CImgRect::s_shadowOn = collage.shadowOn != 0;
+  CTextPanel::s_backgroundOn = collage.textBackgroundOn;
+  CTextPanel::s_shadowOn = collage.textShadowOn;
   SwitchToGridOnCreation();
 }
 
 Canvas::~Canvas() = default;
 
 void Canvas::SwitchToGridOnCreation() {
-  if (style != CollageStyle::Grid) {
-    if (style != CollageStyle::None) LeaveStyle(style);
-    style = CollageStyle::Grid;
-    photoCount = -1;
-    gridRows = 4;
-    gridCols = 5;
+  if (collage.style != CollageStyle::Grid) {
+    if (collage.style != CollageStyle::None) LeaveStyle(collage.style);
+    collage.style = CollageStyle::Grid;
+    collage.photoCount = -1;
+    collage.gridRows = 4;
+    collage.gridCols = 5;
     LayoutGrid(LayoutMode::Build);
-  } else if (gridRows != 4 || gridCols != 5) {
-    gridRows = 4;
-    gridCols = 5;
+  } else if (collage.gridRows != 4 || collage.gridCols != 5) {
+    collage.gridRows = 4;
+    collage.gridCols = 5;
     LayoutGrid(LayoutMode::CountChanged);
   }
   imageExtensions = PhotoFileExtensions();
@@ -53,23 +53,24 @@ void Canvas::SwitchToGridOnCreation() {
 PhotoList& Canvas::PhotosOf(CollageStyle of) {
   switch (of) {
     case CollageStyle::Classic:
-      return classicPhotos;
+      return collage.classicPhotos;
     case CollageStyle::Free:
-      return freePhotos;
+      return collage.freePhotos;
     case CollageStyle::Grid:
     case CollageStyle::None:
       break;
   }
-  return gridPhotos;
+  return collage.gridPhotos;
 }
 
 int Canvas::GetPhotoCount() const {
-  if (style == CollageStyle::None) return 0;
+  if (collage.style == CollageStyle::None) return 0;
   return static_cast<int>(CurrentPhotos().size());
 }
 
 EdgeRect Canvas::ContentArea() const {
-  return {marginLeft, marginTop, width() - marginRight, height() - marginBottom};
+  return {collage.marginLeft, collage.marginTop, width() - collage.marginRight,
+          height() - collage.marginBottom};
 }
 
 void Canvas::Repaint() { update(); }

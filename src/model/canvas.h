@@ -1,5 +1,17 @@
 #pragma once
 
+#include <QBasicTimer>
+#include <QImage>
+#include <QPoint>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "document/collage.h"
 #include "model/collagestyle.h"
 #include "model/geometry.h"
 #include "model/imgrect.h"
@@ -10,18 +22,6 @@
 #include "render/photolayer.h"
 #include "text/textpanel.h"
 
-#include <QBasicTimer>
-#include <QImage>
-#include <QPoint>
-#include <QRgb>
-#include <QSize>
-#include <QString>
-#include <QStringList>
-#include <QWidget>
-
-#include <memory>
-#include <vector>
-
 namespace pictavo {
 
 class AjText;
@@ -29,8 +29,6 @@ class CAdjust;
 class CAdjustFreePic;
 class CSelectDlg;
 class CSplitAdjust;
-
-using PhotoList = std::vector<std::unique_ptr<CImgRect>>;
 
 // How "Move to Front" and its siblings move the selected Free photo in the stack.
 enum class StackOperation : int { ToTop = 1, OneUp = 2, OneDown = 3, ToBottom = 4 };
@@ -58,9 +56,10 @@ struct SavedPhoto {
   int imageHeight = 0;
 };
 
-// The collage page: at once the window on which it is edited and the owner of the whole model.
-// Item geometry is in pixels of this window; outputs scale it to the page size. Its member
-// functions live in the folder of the subsystem they belong to (model/, render/, ...).
+// The window on which the collage is edited: it owns the collage, and keeps the overlays, the
+// caches and the pointer state. Item geometry is in pixels of this window; outputs scale it to
+// the page size. Its member functions live in the folder of the subsystem they belong to
+// (model/, render/, ...).
 class Canvas : public QWidget {
   Q_OBJECT
 
@@ -89,8 +88,10 @@ class Canvas : public QWidget {
   void LeaveStyle(CollageStyle oldStyle);
   void RestoreCarriedPhotos(CollageStyle newStyle);
   PhotoList& PhotosOf(CollageStyle of);
-  PhotoList& CurrentPhotos() { return PhotosOf(style); }
-  const PhotoList& CurrentPhotos() const { return const_cast<Canvas*>(this)->PhotosOf(style); }
+  PhotoList& CurrentPhotos() { return PhotosOf(collage.style); }
+  const PhotoList& CurrentPhotos() const {
+    return const_cast<Canvas*>(this)->PhotosOf(collage.style);
+  }
 
   // Classic layout (model/canvas_classic.cpp) and its cell operations
   // (model/canvas_classiccells.cpp).
@@ -149,8 +150,8 @@ class Canvas : public QWidget {
 
   // Text items (text/canvas_texts.cpp, text/canvas_textcommands.cpp).
   TextList& TextsOf(CollageStyle of);
-  TextList& CurrentTexts() { return TextsOf(style); }
-  const TextList& CurrentTexts() const { return const_cast<Canvas*>(this)->TextsOf(style); }
+  TextList& CurrentTexts() { return TextsOf(collage.style); }
+  const TextList& CurrentTexts() const { return const_cast<Canvas*>(this)->TextsOf(collage.style); }
   // Selects the topmost text of the current style under the point, or none.
   void HitTestText(int x, int y);
   // Page pixels per window pixel, the scale texts are set in; 1 before the window has a size.
@@ -228,60 +229,15 @@ class Canvas : public QWidget {
   // Where the left button went down on a photo or text, so that Escape can put it back.
   QPoint pressPoint;
 
-  // Page settings.
-  int backgroundTiled = 0;
-  QString backgroundImagePath;
-  QRgb backgroundColor = 0xFFFFFFFF;
-  int transparentBackground = 0;
-  int pageSizePreset = 0;
-  int customWidth = 500;
-  int customHeight = 500;
-  int photoCount = 20;
-  int gridRows = 4;
-  int gridCols = 5;
-  int marginLeft = 0;
-  int marginTop = 0;
-  int marginRight = 0;
-  int marginBottom = 0;
-  int spacingX = 5;
-  int spacingY = 5;
+  // The collage being edited.
+  Collage collage;
 
-  // Style.
-  CollageStyle style = CollageStyle::None;
-
-  // Photo decoration.
-  int shadowOffsetX = 5;
-  int shadowOffsetY = 5;
-  QRgb shadowColor = 0xFF787878;
-  int borderWidth = 2;
-  QRgb borderColor = 0xFFFFFFFF;
-  int borderOn = 1;
-  int shadowOn = 0;
-  int textBackgroundOn = 0;
-  int textShadowOn = 1;
-
-  // Item lists.
+  // The photos carried from the style being left to the one being entered.
   std::vector<SavedPhoto> carryList;
-  PhotoList gridPhotos;
-  PhotoList freePhotos;
+  // Selection and drop state.
   int selectedIndex = -1;
-  EdgeRect freeArea;
   int dragOverState = 0;
   int dropTargetIndex = -1;
-  // Free and Circular shape parameters.
-  int circleCenterX = 0;
-  int circleCenterY = 0;
-  double circleRadius = 0;
-  double slotSize = 0;
-  int ringCount = 0;
-  // Heart shape parameters.
-  QPoint heartLeftCenter;
-  QPoint heartRightCenter;
-  QPoint heartLowerCenter;
-  double heartRadius = 0;
-  double heartSlotSize = 0;
-  int heartShape = 0;
-  int circularShape = 0;
 
   // Render state.
   QImage backgroundBitmap;
@@ -291,14 +247,6 @@ class Canvas : public QWidget {
   int textDragCache = 0;
   int refitPending = 0;
 
-  // The Classic split tree: the canvas owns every node; the nodes link to each other and to
-  // their photos without owning them.
-  CMulitRect* splitRoot = nullptr;
-  std::vector<std::unique_ptr<CMulitRect>> splitNodes;
-  PhotoList classicPhotos;
-  EdgeRect gridArea;
-  EdgeRect classicArea;
-
   // Export state.
   QString exportPath;
   QString exportFormat;
@@ -307,9 +255,6 @@ class Canvas : public QWidget {
 
   // The overlay of the selected text; a child of this window, made on first use.
   AjText* textOverlay = nullptr;
-  TextList gridTexts;
-  TextList classicTexts;
-  TextList freeTexts;
   CTextPanel* selectedText = nullptr;
   int textDragging = 0;
   QStringList imageExtensions;

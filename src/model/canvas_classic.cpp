@@ -18,12 +18,12 @@ EdgeRect RootArea(const EdgeRect& content, int spacingX, int spacingY) {
 // Replaces the split tree by a new one of (at most) `count` leaves over `area`; none for a
 // count below 1. Returns the position of the first leaf in `canvas.splitNodes`.
 size_t PlantSplitTree(Canvas& canvas, const EdgeRect& area, int count) {
-  canvas.splitNodes.clear();
-  canvas.splitRoot = nullptr;
+  canvas.collage.splitNodes.clear();
+  canvas.collage.splitRoot = nullptr;
   if (count < 1) return 0;
-  canvas.splitNodes.push_back(std::make_unique<CMulitRect>(area, canvas.spacingX));
-  canvas.splitRoot = canvas.splitNodes.back().get();
-  canvas.BuildSplitTree(canvas.splitRoot, count - 1);
+  canvas.collage.splitNodes.push_back(std::make_unique<CMulitRect>(area, canvas.collage.spacingX));
+  canvas.collage.splitRoot = canvas.collage.splitNodes.back().get();
+  canvas.BuildSplitTree(canvas.collage.splitRoot, count - 1);
   return static_cast<size_t>(canvas.CompactSplitNodes());
 }
 
@@ -38,21 +38,21 @@ struct SplitTree {
 };
 
 SplitTree TakeSplitTree(Canvas& canvas) {
-  SplitTree tree{std::move(canvas.splitNodes), canvas.splitRoot};
-  canvas.splitNodes.clear();
-  canvas.splitRoot = nullptr;
+  SplitTree tree{std::move(canvas.collage.splitNodes), canvas.collage.splitRoot};
+  canvas.collage.splitNodes.clear();
+  canvas.collage.splitRoot = nullptr;
   return tree;
 }
 
 // Puts `tree` back; returns the position of its first leaf.
 size_t PutSplitTree(Canvas& canvas, SplitTree& tree) {
-  canvas.splitNodes = std::move(tree.nodes);
-  canvas.splitRoot = tree.root;
+  canvas.collage.splitNodes = std::move(tree.nodes);
+  canvas.collage.splitRoot = tree.root;
   return static_cast<size_t>(canvas.CompactSplitNodes());
 }
 
 size_t LeafCount(const Canvas& canvas, size_t firstLeaf) {
-  return canvas.splitNodes.size() - firstLeaf;
+  return canvas.collage.splitNodes.size() - firstLeaf;
 }
 
 // Plants trees of `count` leaves over `area` until one shows them all, at most kPlantAttempts
@@ -87,7 +87,7 @@ void DropSurplusCells(PhotoList& cells, size_t keep) {
 // out of sight, so none is kept; empty cells go before cells with photos. The count follows
 // the cells, so the status line and the ribbon show what the page holds.
 void DealCellsToLeaves(Canvas& canvas, size_t firstLeaf) {
-  PhotoList& cells = canvas.classicPhotos;
+  PhotoList& cells = canvas.collage.classicPhotos;
   const size_t leafCount = LeafCount(canvas, firstLeaf);
   DropSurplusCells(cells, leafCount);
   while (cells.size() < leafCount) {
@@ -96,16 +96,16 @@ void DealCellsToLeaves(Canvas& canvas, size_t firstLeaf) {
   }
   for (size_t k = 0; k < leafCount; ++k) {
     cells[k]->index = static_cast<int>(k);
-    canvas.splitNodes[firstLeaf + k]->ShowPhoto(cells[k].get());
+    canvas.collage.splitNodes[firstLeaf + k]->ShowPhoto(cells[k].get());
   }
-  canvas.photoCount = static_cast<int>(cells.size());
+  canvas.collage.photoCount = static_cast<int>(cells.size());
 }
 
 // Deals the cells, the first `count` of them, onto a new random mosaic. When even the fullest
 // of the new mosaics cannot show every photo of those cells, the page keeps its mosaic and its
 // cells. Returns whether the mosaic was replaced.
 bool Replant(Canvas& canvas, const EdgeRect& area, int count) {
-  PhotoList& cells = canvas.classicPhotos;
+  PhotoList& cells = canvas.collage.classicPhotos;
   const auto kept = std::min(cells.size(), static_cast<size_t>(std::max(count, 0)));
   const auto photos = static_cast<size_t>(std::count_if(
       cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(kept),
@@ -114,7 +114,7 @@ bool Replant(Canvas& canvas, const EdgeRect& area, int count) {
   const size_t firstLeaf = PlantFullestTree(canvas, area, count);
   if (old.root && LeafCount(canvas, firstLeaf) < photos) {
     PutSplitTree(canvas, old);
-    canvas.photoCount = static_cast<int>(cells.size());
+    canvas.collage.photoCount = static_cast<int>(cells.size());
     return false;
   }
   cells.resize(kept);
@@ -127,30 +127,31 @@ bool Replant(Canvas& canvas, const EdgeRect& area, int count) {
 void Canvas::LayoutClassic(LayoutMode mode) {
   switch (mode) {
     case LayoutMode::Build: {
-      if (!classicPhotos.empty()) {
+      if (!collage.classicPhotos.empty()) {
         // The count may have been read anew: the list holds one cell per leaf of it.
-        if (photoCount != static_cast<int>(classicPhotos.size())) {
+        if (collage.photoCount != static_cast<int>(collage.classicPhotos.size())) {
           LayoutClassic(LayoutMode::CountChanged);
         }
         RestoreCarriedPhotos(CollageStyle::Classic);
         // Cells laid out again in another area would show crops of their old shapes.
-        if (RootArea(ContentArea(), spacingX, spacingY) != classicArea) refitPending = 1;
+        if (RootArea(ContentArea(), collage.spacingX, collage.spacingY) != collage.classicArea)
+          refitPending = 1;
         LayoutClassic(LayoutMode::Relayout);
         return;
       }
       SeedCollageRandomFromClock();
-      const EdgeRect area = RootArea(ContentArea(), spacingX, spacingY);
-      if (photoCount > 0) classicArea = area;
-      DealCellsToLeaves(*this, PlantFullestTree(*this, area, photoCount));
+      const EdgeRect area = RootArea(ContentArea(), collage.spacingX, collage.spacingY);
+      if (collage.photoCount > 0) collage.classicArea = area;
+      DealCellsToLeaves(*this, PlantFullestTree(*this, area, collage.photoCount));
       RestoreCarriedPhotos(CollageStyle::Classic);
       Repaint();
       return;
     }
     case LayoutMode::Relayout: {
-      const EdgeRect area = RootArea(ContentArea(), spacingX, spacingY);
-      if (splitRoot) splitRoot->Layout(area, spacingX);
-      RescaleTexts(classicArea, area);
-      classicArea = area;
+      const EdgeRect area = RootArea(ContentArea(), collage.spacingX, collage.spacingY);
+      if (collage.splitRoot) collage.splitRoot->Layout(area, collage.spacingX);
+      RescaleTexts(collage.classicArea, area);
+      collage.classicArea = area;
       if (refitPending) QCoreApplication::postEvent(this, new QEvent(WM_CANVAS_REFIT));
       Repaint();
       return;
@@ -159,8 +160,9 @@ void Canvas::LayoutClassic(LayoutMode mode) {
       // A selection beyond the new count must not survive.
       HideOverlays();
       selectedIndex = -1;
-      if (Replant(*this, RootArea(ContentArea(), spacingX, spacingY), photoCount)) {
-        for (const auto& cell : classicPhotos) cell->Refit();
+      if (Replant(*this, RootArea(ContentArea(), collage.spacingX, collage.spacingY),
+                  collage.photoCount)) {
+        for (const auto& cell : collage.classicPhotos) cell->Refit();
       }
       Repaint();
       return;
@@ -173,16 +175,17 @@ void Canvas::LayoutClassic(LayoutMode mode) {
 void Canvas::ShuffleClassic() {
   ClearSelection();
   HideSplitOverlay();
-  const int cells = static_cast<int>(classicPhotos.size());
-  if (cells > 0 && Replant(*this, RootArea(ContentArea(), spacingX, spacingY), cells)) {
-    for (const auto& cell : classicPhotos) cell->Refit();
+  const int cells = static_cast<int>(collage.classicPhotos.size());
+  if (cells > 0 &&
+      Replant(*this, RootArea(ContentArea(), collage.spacingX, collage.spacingY), cells)) {
+    for (const auto& cell : collage.classicPhotos) cell->Refit();
   }
   Repaint();
 }
 
 void Canvas::BuildSplitTree(CMulitRect* node, int count) {
   while (count >= 1) {
-    if (!node->Split(splitNodes)) return;
+    if (!node->Split(collage.splitNodes)) return;
     if (count == 1) return;
     const int half = count / 2;
     count -= 1 + half;
@@ -199,10 +202,10 @@ void Canvas::BuildSplitTree(CMulitRect* node, int count) {
 }
 
 int Canvas::CompactSplitNodes() {
-  std::erase_if(splitNodes, [](const auto& node) { return node->discarded; });
-  const auto firstLeaf = std::stable_partition(splitNodes.begin(), splitNodes.end(),
+  std::erase_if(collage.splitNodes, [](const auto& node) { return node->discarded; });
+  const auto firstLeaf = std::stable_partition(collage.splitNodes.begin(), collage.splitNodes.end(),
                                                [](const auto& node) { return node->isSplit; });
-  return static_cast<int>(firstLeaf - splitNodes.begin());
+  return static_cast<int>(firstLeaf - collage.splitNodes.begin());
 }
 
 }  // namespace pictavo

@@ -23,8 +23,8 @@ CMulitRect* LeafAt(const SplitNodeList& nodes, QPoint point) {
 
 // Repaints `area` with the room the photos' shadows may take around it.
 void RepaintAround(Canvas& canvas, const EdgeRect& area) {
-  const int dx = std::abs(canvas.shadowOffsetX);
-  const int dy = std::abs(canvas.shadowOffsetY);
+  const int dx = std::abs(canvas.collage.shadowOffsetX);
+  const int dy = std::abs(canvas.collage.shadowOffsetY);
   canvas.update(QRect(area.left, area.top, area.Width(), area.Height()).adjusted(-dx, -dy, dx, dy));
 }
 
@@ -39,24 +39,24 @@ void Canvas::TellViewCellsChanged(bool added, bool removed) {
 
 void Canvas::SplitCell(QPoint point, int orientation) {
   if (orientation != kHorizontalCut && orientation != kVerticalCut) return;
-  CMulitRect* leaf = LeafAt(splitNodes, point);
+  CMulitRect* leaf = LeafAt(collage.splitNodes, point);
   if (!leaf) return;
   // The photo stays in the top or left part; the other part is a new empty cell.
-  leaf->Cut(orientation, splitNodes);
+  leaf->Cut(orientation, collage.splitNodes);
   if (leaf->first->photo) leaf->first->photo->Refit();
   auto cell = std::make_unique<CImgRect>();
   cell->isCell = 1;
-  cell->index = static_cast<int>(classicPhotos.size());
+  cell->index = static_cast<int>(collage.classicPhotos.size());
   leaf->second->ShowPhoto(cell.get());
-  classicPhotos.push_back(std::move(cell));
+  collage.classicPhotos.push_back(std::move(cell));
   CompactSplitNodes();
   TellViewCellsChanged(true, false);
-  ++photoCount;
+  ++collage.photoCount;
   RepaintAround(*this, leaf->rect);
 }
 
 void Canvas::MergeCell(QPoint point) {
-  CMulitRect* leaf = LeafAt(splitNodes, point);
+  CMulitRect* leaf = LeafAt(collage.splitNodes, point);
   // The only cell of the page has nothing to merge with and stays.
   if (!leaf || !leaf->parent) return;
   CMulitRect& parent = *leaf->parent;
@@ -71,15 +71,15 @@ void Canvas::MergeCell(QPoint point) {
   CompactSplitNodes();
   RemoveClassicPhoto(removed);
   TellViewCellsChanged(false, true);
-  --photoCount;
+  --collage.photoCount;
   RepaintAround(*this, parent.rect);
 }
 
 void Canvas::RemoveClassicPhoto(int index) {
-  if (index < 0 || index >= static_cast<int>(classicPhotos.size())) return;
-  classicPhotos.erase(classicPhotos.begin() + index);
-  for (size_t k = static_cast<size_t>(index); k < classicPhotos.size(); ++k) {
-    classicPhotos[k]->index = static_cast<int>(k);
+  if (index < 0 || index >= static_cast<int>(collage.classicPhotos.size())) return;
+  collage.classicPhotos.erase(collage.classicPhotos.begin() + index);
+  for (size_t k = static_cast<size_t>(index); k < collage.classicPhotos.size(); ++k) {
+    collage.classicPhotos[k]->index = static_cast<int>(k);
   }
   if (selectedIndex == index) {
     selectedIndex = -1;

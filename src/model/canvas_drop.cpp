@@ -7,7 +7,7 @@ void Canvas::OnPhotosDropped(const QString& text, int replaceWhenFull) {
   PhotoList& items = CurrentPhotos();
   const int target = dropTargetIndex;
   const bool targetValid = target >= 0 && target < static_cast<int>(items.size());
-  const bool cells = style == CollageStyle::Grid || style == CollageStyle::Classic;
+  const bool cells = collage.style == CollageStyle::Grid || collage.style == CollageStyle::Classic;
 
   if (const std::optional<PhotoExchange> exchange = ParseExchange(text)) {
     const int source = exchange->sourceIndex;
@@ -36,7 +36,7 @@ void Canvas::DropOnePhoto(const QString& path) {
   const int target = dropTargetIndex;
   selectedIndex = -1;
   if (target < 0 || target >= static_cast<int>(items.size())) return;
-  if (style == CollageStyle::Grid || style == CollageStyle::Classic) {
+  if (collage.style == CollageStyle::Grid || collage.style == CollageStyle::Classic) {
     items[static_cast<size_t>(target)]->imageAngle = 0;
   }
   items[static_cast<size_t>(target)]->SetImage(path);

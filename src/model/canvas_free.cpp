@@ -30,22 +30,22 @@ void AppendRandomFreeItem(Canvas& canvas) {
   auto item = std::make_unique<CImgRect>();
   item->frameAngle = random.angle;
   item->frame = SquareOf(random);
-  item->index = static_cast<int>(canvas.freePhotos.size());
-  canvas.freePhotos.push_back(std::move(item));
+  item->index = static_cast<int>(canvas.collage.freePhotos.size());
+  canvas.collage.freePhotos.push_back(std::move(item));
 }
 
 }  // namespace
 
 void Canvas::LayoutFree(LayoutMode mode) {
-  const bool shaped = heartShape || circularShape;
+  const bool shaped = collage.heartShape || collage.circularShape;
   switch (mode) {
     case LayoutMode::Build: {
-      if (!freePhotos.empty()) {
+      if (!collage.freePhotos.empty()) {
         // The area may have changed while another style was shown: the scaled frames need
         // caches of their new size.
-        if (!shaped && !(freeArea == ContentArea())) refitPending = 1;
+        if (!shaped && !(collage.freeArea == ContentArea())) refitPending = 1;
         // The count is read anew on entry: the list holds one item for each.
-        if (static_cast<int>(freePhotos.size()) != std::max(photoCount, 0)) {
+        if (static_cast<int>(collage.freePhotos.size()) != std::max(collage.photoCount, 0)) {
           LayoutFree(LayoutMode::CountChanged);
         }
         RestoreCarriedPhotos(CollageStyle::Free);
@@ -53,8 +53,8 @@ void Canvas::LayoutFree(LayoutMode mode) {
         return;
       }
       SeedCollageRandomFromClock();
-      for (int i = 0; i < photoCount; ++i) AppendRandomFreeItem(*this);
-      freeArea = ContentArea();
+      for (int i = 0; i < collage.photoCount; ++i) AppendRandomFreeItem(*this);
+      collage.freeArea = ContentArea();
       RestoreCarriedPhotos(CollageStyle::Free);
       if (shaped) LayoutFree(LayoutMode::Reshape);
       Repaint();
@@ -62,17 +62,17 @@ void Canvas::LayoutFree(LayoutMode mode) {
     }
     case LayoutMode::Relayout: {
       RescaleFree();
-      RescaleTexts(freeArea, ContentArea());
-      freeArea = AreaToKeep(freeArea, ContentArea());
+      RescaleTexts(collage.freeArea, ContentArea());
+      collage.freeArea = AreaToKeep(collage.freeArea, ContentArea());
       if (refitPending) QCoreApplication::postEvent(this, new QEvent(WM_CANVAS_REFIT));
       Repaint();
       return;
     }
     case LayoutMode::CountChanged: {
       HideOverlays();
-      const size_t wanted = static_cast<size_t>(std::max(photoCount, 0));
-      while (freePhotos.size() < wanted) AppendRandomFreeItem(*this);
-      if (freePhotos.size() > wanted) freePhotos.resize(wanted);
+      const size_t wanted = static_cast<size_t>(std::max(collage.photoCount, 0));
+      while (collage.freePhotos.size() < wanted) AppendRandomFreeItem(*this);
+      if (collage.freePhotos.size() > wanted) collage.freePhotos.resize(wanted);
       // A selection of a removed item must not survive.
       if (selectedIndex >= static_cast<int>(wanted)) selectedIndex = -1;
       if (shaped) LayoutFree(LayoutMode::Reshape);
@@ -83,11 +83,11 @@ void Canvas::LayoutFree(LayoutMode mode) {
       HideOverlays();
       selectedText = nullptr;
       selectedIndex = -1;
-      if (circularShape) ArrangeCircle();
-      if (heartShape) ArrangeHeart();
+      if (collage.circularShape) ArrangeCircle();
+      if (collage.heartShape) ArrangeHeart();
       // The shape was laid out in the current area: a later relayout must scale from it.
-      RescaleTexts(freeArea, ContentArea());
-      freeArea = AreaToKeep(freeArea, ContentArea());
+      RescaleTexts(collage.freeArea, ContentArea());
+      collage.freeArea = AreaToKeep(collage.freeArea, ContentArea());
       Repaint();
       return;
     }
@@ -99,7 +99,7 @@ void Canvas::LayoutFree(LayoutMode mode) {
 FreeFrame Canvas::RandomFreeFrame() const {
   const EdgeRect area = ContentArea();
   const int product = area.Height() * area.Width();
-  const int sizedFor = std::clamp(photoCount, 1, 20);
+  const int sizedFor = std::clamp(collage.photoCount, 1, 20);
   FreeFrame random;
   random.side = std::sqrt(static_cast<double>(std::max(product, 0)) / sizedFor) * 0.72;
   random.x = Trunc(CollageUniform() * (Trunc(area.right - random.side) - area.left) + area.left);
@@ -111,14 +111,14 @@ FreeFrame Canvas::RandomFreeFrame() const {
 // Free "Shuffle" without a shape: every item gets a new random square, then takes its photo's
 // aspect again. Photos and stacking order stay.
 void Canvas::ScatterFree() {
-  CImgRect::s_borderWidth = borderWidth;
-  for (const auto& item : freePhotos) {
+  CImgRect::s_borderWidth = collage.borderWidth;
+  for (const auto& item : collage.freePhotos) {
     const FreeFrame random = RandomFreeFrame();
     item->frameAngle = random.angle;
     item->frame = SquareOf(random);
     item->Refit();
   }
-  freeArea = AreaToKeep(freeArea, ContentArea());
+  collage.freeArea = AreaToKeep(collage.freeArea, ContentArea());
   Repaint();
 }
 
@@ -126,14 +126,14 @@ void Canvas::ScatterFree() {
 // caller asks for a refit when it wants one.
 void Canvas::RescaleFree() {
   const EdgeRect area = ContentArea();
-  if (!HasRoom(area) || !HasRoom(freeArea)) return;
-  const double sx = static_cast<double>(area.Width()) / freeArea.Width();
-  const double sy = static_cast<double>(area.Height()) / freeArea.Height();
-  for (const auto& item : freePhotos) {
+  if (!HasRoom(area) || !HasRoom(collage.freeArea)) return;
+  const double sx = static_cast<double>(area.Width()) / collage.freeArea.Width();
+  const double sy = static_cast<double>(area.Height()) / collage.freeArea.Height();
+  for (const auto& item : collage.freePhotos) {
     FloatRect& frame = item->frame;
-    frame.x = static_cast<float>((frame.x - freeArea.left) * sx + area.left);
+    frame.x = static_cast<float>((frame.x - collage.freeArea.left) * sx + area.left);
     frame.width = static_cast<float>(frame.width * sx);
-    frame.y = static_cast<float>((frame.y - freeArea.top) * sy + area.top);
+    frame.y = static_cast<float>((frame.y - collage.freeArea.top) * sy + area.top);
     frame.height = static_cast<float>(frame.height * sy);
     item->UpdateImageMapping();
   }

@@ -73,22 +73,24 @@ int RandomShare(int n) {
 }  // namespace
 
 void Canvas::ArrangeCircle() {
-  CImgRect::s_borderWidth = borderWidth;
-  if (freePhotos.empty()) return;
-  const int n = static_cast<int>(freePhotos.size());
+  CImgRect::s_borderWidth = collage.borderWidth;
+  if (collage.freePhotos.empty()) return;
+  const int n = static_cast<int>(collage.freePhotos.size());
   const EdgeRect area = ContentArea();
-  circleCenterX = (area.left + area.right) / 2;
-  circleCenterY = (area.top + area.bottom) / 2;
-  circleRadius = std::min(area.Width(), area.Height()) * 0.5;
-  const int sl = Trunc(circleCenterX - circleRadius);
-  const int st = Trunc(circleCenterY - circleRadius);
-  const int sr = Trunc(sl + 2 * circleRadius);
-  const int sb = Trunc(st + 2 * circleRadius);
-  slotSize = std::sqrt(static_cast<double>((sb - st) * (sr - sl)) / n);
+  collage.circleCenterX = (area.left + area.right) / 2;
+  collage.circleCenterY = (area.top + area.bottom) / 2;
+  collage.circleRadius = std::min(area.Width(), area.Height()) * 0.5;
+  const int sl = Trunc(collage.circleCenterX - collage.circleRadius);
+  const int st = Trunc(collage.circleCenterY - collage.circleRadius);
+  const int sr = Trunc(sl + 2 * collage.circleRadius);
+  const int sb = Trunc(st + 2 * collage.circleRadius);
+  collage.slotSize = std::sqrt(static_cast<double>((sb - st) * (sr - sl)) / n);
   // Up to five rings; an area without room still gets one.
-  ringCount = slotSize > 0 ? std::clamp(Trunc(circleRadius / slotSize + 1), 1, 5) : 1;
+  collage.ringCount = collage.slotSize > 0
+                          ? std::clamp(Trunc(collage.circleRadius / collage.slotSize + 1), 1, 5)
+                          : 1;
 
-  switch (ringCount) {
+  switch (collage.ringCount) {
     case 1:
       PlaceRing(0, 1, n);
       break;
@@ -131,32 +133,33 @@ void Canvas::ArrangeCircle() {
 }
 
 void Canvas::PlaceRing(int firstItem, int ring, int count) {
-  const int rings = std::max(ringCount, 1);
+  const int rings = std::max(collage.ringCount, 1);
   const Ring plan{.first = firstItem,
                   .count = count,
-                  .radius = ring * circleRadius / 5.2,
+                  .radius = ring * collage.circleRadius / 5.2,
                   .innermost = ring == 1,
                   .centreJitter = 30 / rings,
                   .ringJitter = ring == 1 || ring == rings ? 52 / rings : 120 / rings};
-  LayRing(freePhotos, plan, [this](double radius, double angle) {
-    return SlotOnCircle(circleCenterX, circleCenterY, radius, slotSize, angle);
+  LayRing(collage.freePhotos, plan, [this](double radius, double angle) {
+    return SlotOnCircle(collage.circleCenterX, collage.circleCenterY, radius, collage.slotSize,
+                        angle);
   });
 }
 
 void Canvas::ArrangeHeart() {
-  CImgRect::s_borderWidth = borderWidth;
-  if (freePhotos.empty()) return;
-  const int c = static_cast<int>(freePhotos.size());
+  CImgRect::s_borderWidth = collage.borderWidth;
+  if (collage.freePhotos.empty()) return;
+  const int c = static_cast<int>(collage.freePhotos.size());
   const EdgeRect area = ContentArea();
-  circleCenterX = (area.left + area.right) / 2;
-  circleCenterY = (area.top + area.bottom) / 2;
+  collage.circleCenterX = (area.left + area.right) / 2;
+  collage.circleCenterY = (area.top + area.bottom) / 2;
   const int d = std::min(area.Width(), area.Height());
   // The heart fills the square of side d centred in the area.
-  const int x0 = Trunc(circleCenterX - d * 0.5);
-  const int y0 = Trunc(circleCenterY - d * 0.5);
+  const int x0 = Trunc(collage.circleCenterX - d * 0.5);
+  const int y0 = Trunc(collage.circleCenterY - d * 0.5);
   const int w = d;
   const int h = d;
-  heartSlotSize = std::sqrt(static_cast<double>(h * w) / c);
+  collage.heartSlotSize = std::sqrt(static_cast<double>(h * w) / c);
 
   // Two upper lobes side by side and a lower circle between them, each in a box of 0.6 w.
   const int xa = Trunc(x0 + 0.6 * w);
@@ -164,10 +167,11 @@ void Canvas::ArrangeHeart() {
   const int rightShift = Trunc(0.4 * w);
   const int lowerDx = w / 2 - (xa - x0) / 2;
   const int lowerDy = Trunc(0.6 * h - (ya - y0) / 2);
-  heartLeftCenter = QPoint((x0 + xa) / 2, (y0 + ya) / 2);
-  heartRightCenter = QPoint((x0 + rightShift + xa + rightShift) / 2, (y0 + ya) / 2);
-  heartLowerCenter = QPoint((x0 + lowerDx + xa + lowerDx) / 2, (y0 + lowerDy + ya + lowerDy) / 2);
-  heartRadius = 0.6 * w * 0.5;
+  collage.heartLeftCenter = QPoint((x0 + xa) / 2, (y0 + ya) / 2);
+  collage.heartRightCenter = QPoint((x0 + rightShift + xa + rightShift) / 2, (y0 + ya) / 2);
+  collage.heartLowerCenter =
+      QPoint((x0 + lowerDx + xa + lowerDx) / 2, (y0 + lowerDy + ya + lowerDy) / 2);
+  collage.heartRadius = 0.6 * w * 0.5;
 
   int left = 1;
   int right = 1;
@@ -185,7 +189,8 @@ void Canvas::ArrangeHeart() {
 }
 
 void Canvas::DistributeHeartCircle(int circle, int firstItem, int count) {
-  const int rings = heartSlotSize > 0 ? Trunc(heartRadius / heartSlotSize) : 0;
+  const int rings =
+      collage.heartSlotSize > 0 ? Trunc(collage.heartRadius / collage.heartSlotSize) : 0;
   const bool lowerCircle = circle == 3;
   if (rings <= 0) {
     PlaceHeartRing(1, firstItem, count, circle);
@@ -209,43 +214,46 @@ void Canvas::DistributeHeartCircle(int circle, int firstItem, int count) {
 void Canvas::PlaceHeartRing(int ring, int firstItem, int count, int circle) {
   const Ring plan{.first = firstItem,
                   .count = count,
-                  .radius = ring * heartRadius / 5.0,
+                  .radius = ring * collage.heartRadius / 5.0,
                   .innermost = ring == 1,
                   .centreJitter = 25,
                   .ringJitter = 25};
-  LayRing(freePhotos, plan,
+  LayRing(collage.freePhotos, plan,
           [this, circle](double radius, double angle) { return HeartSlot(circle, radius, angle); });
 }
 
 // Circle 1 is the left lobe, 2 the right lobe, any other the lower circle.
 FloatRect Canvas::HeartSlot(int circle, double radius, double angle) const {
-  const QPoint centre =
-      circle == 1 ? heartLeftCenter : (circle == 2 ? heartRightCenter : heartLowerCenter);
-  return SlotOnCircle(centre.x(), centre.y(), radius, heartSlotSize, angle);
+  const QPoint centre = circle == 1
+                            ? collage.heartLeftCenter
+                            : (circle == 2 ? collage.heartRightCenter : collage.heartLowerCenter);
+  return SlotOnCircle(centre.x(), centre.y(), radius, collage.heartSlotSize, angle);
 }
 
 // The outer ring of the lower circle redrawn as two straight rows meeting at the heart's point.
 // The rows start at different heights, 0.6 and 0.5 of the way down from the lobes.
 void Canvas::PlaceHeartTip(int firstItem, int count) {
-  if (count < 5 || firstItem < 0 || firstItem + count > static_cast<int>(freePhotos.size())) {
+  if (count < 5 || firstItem < 0 ||
+      firstItem + count > static_cast<int>(collage.freePhotos.size())) {
     return;
   }
   const int leftCount = (count + 1) / 2;
   const int rightCount = count - leftCount;
-  const double hr = heartRadius;
-  const double s = heartSlotSize;
-  const QPoint leftStart(
-      heartLeftCenter.x() + Trunc(-0.3 * hr),
-      Trunc((heartLowerCenter.y() - heartLeftCenter.y()) * 0.6 + heartLeftCenter.y()));
+  const double hr = collage.heartRadius;
+  const double s = collage.heartSlotSize;
+  const QPoint leftStart(collage.heartLeftCenter.x() + Trunc(-0.3 * hr),
+                         Trunc((collage.heartLowerCenter.y() - collage.heartLeftCenter.y()) * 0.6 +
+                               collage.heartLeftCenter.y()));
   const QPoint rightStart(
-      heartRightCenter.x() + Trunc(0.3 * hr),
-      Trunc((heartLowerCenter.y() - heartRightCenter.y()) * 0.5 + heartRightCenter.y()));
-  const QPoint point(heartLowerCenter.x(), Trunc(heartLowerCenter.y() + hr));
+      collage.heartRightCenter.x() + Trunc(0.3 * hr),
+      Trunc((collage.heartLowerCenter.y() - collage.heartRightCenter.y()) * 0.5 +
+            collage.heartRightCenter.y()));
+  const QPoint point(collage.heartLowerCenter.x(), Trunc(collage.heartLowerCenter.y() + hr));
 
   const int leftDx = (point.x() - leftStart.x()) / leftCount - 1;
   const double leftDy = ((hr * 0.08 + point.y()) - leftStart.y()) / leftCount - 1.0;
   for (int j = 0; j < leftCount; ++j) {
-    CImgRect& item = *freePhotos[static_cast<size_t>(firstItem + j)];
+    CImgRect& item = *collage.freePhotos[static_cast<size_t>(firstItem + j)];
     item.frame = SlotAround(j * leftDx + leftStart.x(), j * leftDy + leftStart.y(), s);
     item.frameAngle = Trunc(CollageUniform() * 5 + 40);
     item.Jitter(8);
@@ -260,7 +268,7 @@ void Canvas::PlaceHeartTip(int firstItem, int count) {
   const int rightDx = (rightStart.x() - point.x()) / rightCount - 1;
   const int rightDy = (point.y() - rightStart.y()) / rightCount - 1;
   for (int j = 0; j < rightCount; ++j) {
-    CImgRect& item = *freePhotos[static_cast<size_t>(firstItem + leftCount + j)];
+    CImgRect& item = *collage.freePhotos[static_cast<size_t>(firstItem + leftCount + j)];
     item.frame = SlotAround(rightStart.x() - j * rightDx, j * rightDy + rightStart.y(), s);
     item.frameAngle = Trunc(CollageUniform() * 5 + 40);
     item.Jitter(8);

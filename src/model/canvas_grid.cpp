@@ -18,24 +18,25 @@ size_t GridCellCount(int rows, int cols) {
 void Canvas::LayoutGrid(LayoutMode mode) {
   switch (mode) {
     case LayoutMode::Build: {
-      if (!gridPhotos.empty()) {
+      if (!collage.gridPhotos.empty()) {
         // The window may have changed while another style was shown: crop to the new cells.
-        if (!(gridArea == ContentArea())) refitPending = 1;
+        if (!(collage.gridArea == ContentArea())) refitPending = 1;
         // Rows and columns are read anew on entry: the list holds one cell for each.
-        if (gridPhotos.size() != GridCellCount(gridRows, gridCols)) {
+        if (collage.gridPhotos.size() != GridCellCount(collage.gridRows, collage.gridCols)) {
           LayoutGrid(LayoutMode::CountChanged);
         }
         RestoreCarriedPhotos(CollageStyle::Grid);
         LayoutGrid(LayoutMode::Relayout);
         return;
       }
-      gridArea = ContentArea();
-      for (const FloatRect& cell : GridCells(gridArea, gridRows, gridCols, spacingX, spacingY)) {
+      collage.gridArea = ContentArea();
+      for (const FloatRect& cell : GridCells(collage.gridArea, collage.gridRows, collage.gridCols,
+                                             collage.spacingX, collage.spacingY)) {
         auto item = std::make_unique<CImgRect>();
         item->isCell = 1;
         item->frame = cell;
-        item->index = static_cast<int>(gridPhotos.size());
-        gridPhotos.push_back(std::move(item));
+        item->index = static_cast<int>(collage.gridPhotos.size());
+        collage.gridPhotos.push_back(std::move(item));
       }
       RestoreCarriedPhotos(CollageStyle::Grid);
       Repaint();
@@ -44,12 +45,12 @@ void Canvas::LayoutGrid(LayoutMode mode) {
     case LayoutMode::Relayout: {
       const EdgeRect area = ContentArea();
       const std::vector<FloatRect> cells =
-          GridCells(area, gridRows, gridCols, spacingX, spacingY);
-      for (size_t k = 0; k < cells.size() && k < gridPhotos.size(); ++k) {
-        gridPhotos[k]->frame = cells[k];
+          GridCells(area, collage.gridRows, collage.gridCols, collage.spacingX, collage.spacingY);
+      for (size_t k = 0; k < cells.size() && k < collage.gridPhotos.size(); ++k) {
+        collage.gridPhotos[k]->frame = cells[k];
       }
-      RescaleTexts(gridArea, area);
-      gridArea = area;
+      RescaleTexts(collage.gridArea, area);
+      collage.gridArea = area;
       if (refitPending) QCoreApplication::postEvent(this, new QEvent(WM_CANVAS_REFIT));
       Repaint();
       return;
@@ -58,22 +59,22 @@ void Canvas::LayoutGrid(LayoutMode mode) {
       // A selection beyond the new count must not survive.
       HideOverlays();
       selectedIndex = -1;
-      const size_t wanted = GridCellCount(gridRows, gridCols);
-      if (wanted > gridPhotos.size()) {
-        while (gridPhotos.size() < wanted) {
+      const size_t wanted = GridCellCount(collage.gridRows, collage.gridCols);
+      if (wanted > collage.gridPhotos.size()) {
+        while (collage.gridPhotos.size() < wanted) {
           auto item = std::make_unique<CImgRect>();
           item->isCell = 1;
-          gridPhotos.push_back(std::move(item));
+          collage.gridPhotos.push_back(std::move(item));
         }
       } else {
-        gridPhotos.resize(wanted);
+        collage.gridPhotos.resize(wanted);
       }
-      const std::vector<FloatRect> cells =
-          GridCells(ContentArea(), gridRows, gridCols, spacingX, spacingY);
+      const std::vector<FloatRect> cells = GridCells(
+          ContentArea(), collage.gridRows, collage.gridCols, collage.spacingX, collage.spacingY);
       for (size_t k = 0; k < cells.size(); ++k) {
-        gridPhotos[k]->index = static_cast<int>(k);
-        gridPhotos[k]->frame = cells[k];
-        gridPhotos[k]->Refit();
+        collage.gridPhotos[k]->index = static_cast<int>(k);
+        collage.gridPhotos[k]->frame = cells[k];
+        collage.gridPhotos[k]->Refit();
       }
       Repaint();
       return;

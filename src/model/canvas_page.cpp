@@ -8,7 +8,8 @@
 namespace pictavo {
 
 QSize Canvas::GetPageSize() const {
-  return PageSizeOf(pageSizePreset, PrimaryScreenPixelSize(), QSize(customWidth, customHeight));
+  return PageSizeOf(collage.pageSizePreset, PrimaryScreenPixelSize(),
+                    QSize(collage.customWidth, collage.customHeight));
 }
 
 bool Canvas::IsSupportedImage(const QString& path) const {
@@ -22,18 +23,18 @@ bool Canvas::IsSupportedImage(const QString& path) const {
 }
 
 void Canvas::SetBackgroundColor(QRgb color) {
-  if (!backgroundImagePath.isEmpty()) {
-    backgroundImagePath.clear();
-  } else if ((color & 0x00FFFFFF) == (backgroundColor & 0x00FFFFFF)) {
+  if (!collage.backgroundImagePath.isEmpty()) {
+    collage.backgroundImagePath.clear();
+  } else if ((color & 0x00FFFFFF) == (collage.backgroundColor & 0x00FFFFFF)) {
     return;
   }
-  backgroundColor = color;
+  collage.backgroundColor = color;
   Repaint();
 }
 
 void Canvas::SetBackgroundImage(const QString& path, bool tiled) {
-  backgroundImagePath = path;
-  backgroundTiled = tiled ? 1 : 0;
+  collage.backgroundImagePath = path;
+  collage.backgroundTiled = tiled ? 1 : 0;
   if (!path.isEmpty()) {
     backgroundBitmap = QImage();
     if (!tiled) {
@@ -52,17 +53,17 @@ void Canvas::SetBackgroundImage(const QString& path, bool tiled) {
 }
 
 void Canvas::SetBorder(int width, QRgb color) {
-  borderWidth = width;
-  borderColor = color;
+  collage.borderWidth = width;
+  collage.borderColor = color;
   CImgRect::s_borderWidth = width;
   RebuildFreeCaches();
   Repaint();
 }
 
 void Canvas::SetShadow(int offsetX, int offsetY, QRgb color) {
-  shadowOffsetX = offsetX;
-  shadowOffsetY = offsetY;
-  shadowColor = color;
+  collage.shadowOffsetX = offsetX;
+  collage.shadowOffsetY = offsetY;
+  collage.shadowColor = color;
   CImgRect::s_shadowOffsetX = offsetX;
   CImgRect::s_shadowOffsetY = offsetY;
   RebuildFreeCaches();
@@ -70,21 +71,21 @@ void Canvas::SetShadow(int offsetX, int offsetY, QRgb color) {
 }
 
 void Canvas::ApplyBorderOn() {
-  CImgRect::s_borderOn = borderOn != 0;
+  CImgRect::s_borderOn = collage.borderOn != 0;
   RebuildFreeCaches();
   Repaint();
 }
 
 void Canvas::ApplyShadowOn() {
-  CImgRect::s_shadowOn = shadowOn != 0;
+  CImgRect::s_shadowOn = collage.shadowOn != 0;
   RebuildFreeCaches();
   Repaint();
 }
 
 // A Free item's cache depends on whether a border or shadow is active; cells' caches do not.
 void Canvas::RebuildFreeCaches() {
-  if (style != CollageStyle::Free) return;
-  for (const auto& item : freePhotos) item->RebuildCache();
+  if (collage.style != CollageStyle::Free) return;
+  for (const auto& item : collage.freePhotos) item->RebuildCache();
 }
 
 }  // namespace pictavo

@@ -8,9 +8,9 @@ namespace pictavo {
 // Moves the selected Free photo in the stacking order; the selection follows it. A move past
 // either end of the stack does nothing.
 void Canvas::ChangeStackOrder(StackOperation operation) {
-  const int count = static_cast<int>(freePhotos.size());
+  const int count = static_cast<int>(collage.freePhotos.size());
   const int s = selectedIndex;
-  if (style != CollageStyle::Free || s < 0 || s >= count) return;
+  if (collage.style != CollageStyle::Free || s < 0 || s >= count) return;
   int target = s;
   switch (operation) {
     case StackOperation::ToTop:
@@ -27,24 +27,25 @@ void Canvas::ChangeStackOrder(StackOperation operation) {
       break;
   }
   if (target == s) return;
-  const auto begin = freePhotos.begin();
+  const auto begin = collage.freePhotos.begin();
   if (target > s) {
     std::rotate(begin + s, begin + s + 1, begin + target + 1);
   } else {
     std::rotate(begin + target, begin + s, begin + s + 1);
   }
   for (int i = std::min(s, target); i <= std::max(s, target); ++i) {
-    freePhotos[static_cast<size_t>(i)]->index = i;
+    collage.freePhotos[static_cast<size_t>(i)]->index = i;
   }
   selectedIndex = target;
   Repaint();
 }
 
 void Canvas::ShuffleGrid() {
-  if (gridPhotos.empty()) return;
+  if (collage.gridPhotos.empty()) return;
   // Cells keep their list position, photo and cache; only the frames change places.
-  PartialShuffle(static_cast<int>(gridPhotos.size()), [this](int d, int e) {
-    std::swap(gridPhotos[static_cast<size_t>(d)]->frame, gridPhotos[static_cast<size_t>(e)]->frame);
+  PartialShuffle(static_cast<int>(collage.gridPhotos.size()), [this](int d, int e) {
+    std::swap(collage.gridPhotos[static_cast<size_t>(d)]->frame,
+              collage.gridPhotos[static_cast<size_t>(e)]->frame);
   });
   Repaint();
 }

@@ -3,7 +3,7 @@
 namespace pictavo {
 
 void Canvas::RelayoutCurrentStyle() {
-  switch (style) {
+  switch (collage.style) {
     case CollageStyle::Grid:
       LayoutGrid(LayoutMode::Relayout);
       break;
@@ -19,18 +19,18 @@ void Canvas::RelayoutCurrentStyle() {
 }
 
 void Canvas::EnterClassic(int count) {
-  if (style != CollageStyle::None) LeaveStyle(style);
-  style = CollageStyle::Classic;
-  gridRows = gridCols = -1;
-  photoCount = count;
+  if (collage.style != CollageStyle::None) LeaveStyle(collage.style);
+  collage.style = CollageStyle::Classic;
+  collage.gridRows = collage.gridCols = -1;
+  collage.photoCount = count;
   LayoutClassic(LayoutMode::Build);
 }
 
 void Canvas::EnterFree(int count) {
-  if (style != CollageStyle::None) LeaveStyle(style);
-  style = CollageStyle::Free;
-  gridRows = gridCols = -1;
-  photoCount = count;
+  if (collage.style != CollageStyle::None) LeaveStyle(collage.style);
+  collage.style = CollageStyle::Free;
+  collage.gridRows = collage.gridCols = -1;
+  collage.photoCount = count;
   LayoutFree(LayoutMode::Build);
 }
 

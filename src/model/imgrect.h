@@ -19,7 +19,8 @@ class CImgRect {
  public:
   CImgRect();
   virtual ~CImgRect();
-  CImgRect(const CImgRect&) = delete;
+  // A copy shares the decoded photo and the cached rendering.
+  CImgRect(const CImgRect&) = default;
   CImgRect& operator=(const CImgRect&) = delete;
 
   // Loading and fitting (model).

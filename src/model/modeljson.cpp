@@ -25,8 +25,8 @@ QString StyleName(CollageStyle style) {
 }
 
 QString ShapeName(const Canvas& canvas) {
-  if (canvas.heartShape) return QStringLiteral("heart");
-  if (canvas.circularShape) return QStringLiteral("circular");
+  if (canvas.collage.heartShape) return QStringLiteral("heart");
+  if (canvas.collage.circularShape) return QStringLiteral("circular");
   return QStringLiteral("none");
 }
 
@@ -49,7 +49,7 @@ QJsonArray Rect(const EdgeRect& r) { return {r.left, r.top, r.right, r.bottom}; 
 // The Classic split tree, one object per node in the canvas's node order.
 QJsonArray TreeToJson(const Canvas& canvas) {
   QJsonArray nodes;
-  for (const auto& node : canvas.splitNodes) {
+  for (const auto& node : canvas.collage.splitNodes) {
     nodes.append(QJsonObject{
         {QStringLiteral("rect"), Rect(node->rect)},
         {QStringLiteral("isSplit"), node->isSplit},
@@ -95,15 +95,16 @@ QJsonArray TextsToJson(const Canvas& canvas) {
 
 QJsonObject ShapeParamsToJson(const Canvas& canvas) {
   return {
-      {QStringLiteral("circleCenter"), QJsonArray{canvas.circleCenterX, canvas.circleCenterY}},
-      {QStringLiteral("circleRadius"), canvas.circleRadius},
-      {QStringLiteral("slotSize"), canvas.slotSize},
-      {QStringLiteral("ringCount"), canvas.ringCount},
+      {QStringLiteral("circleCenter"),
+       QJsonArray{canvas.collage.circleCenterX, canvas.collage.circleCenterY}},
+      {QStringLiteral("circleRadius"), canvas.collage.circleRadius},
+      {QStringLiteral("slotSize"), canvas.collage.slotSize},
+      {QStringLiteral("ringCount"), canvas.collage.ringCount},
       {QStringLiteral("heartCenters"),
-       QJsonArray{Point(canvas.heartLeftCenter), Point(canvas.heartRightCenter),
-                  Point(canvas.heartLowerCenter)}},
-      {QStringLiteral("heartRadius"), canvas.heartRadius},
-      {QStringLiteral("heartSlotSize"), canvas.heartSlotSize},
+       QJsonArray{Point(canvas.collage.heartLeftCenter), Point(canvas.collage.heartRightCenter),
+                  Point(canvas.collage.heartLowerCenter)}},
+      {QStringLiteral("heartRadius"), canvas.collage.heartRadius},
+      {QStringLiteral("heartSlotSize"), canvas.collage.heartSlotSize},
   };
 }
 
@@ -114,25 +115,28 @@ QJsonObject CollageToJson(const Canvas& canvas) {
   QJsonArray photos;
   for (const auto& item : canvas.CurrentPhotos()) photos.append(PhotoToJson(*item));
   QJsonObject model{
-      {QStringLiteral("page"),
-       QJsonObject{{QStringLiteral("width"), page.width()}, {QStringLiteral("height"), page.height()}}},
+      {QStringLiteral("page"), QJsonObject{{QStringLiteral("width"), page.width()},
+                                           {QStringLiteral("height"), page.height()}}},
       {QStringLiteral("window"), QJsonObject{{QStringLiteral("width"), canvas.width()},
                                              {QStringLiteral("height"), canvas.height()}}},
-      {QStringLiteral("style"), StyleName(canvas.style)},
+      {QStringLiteral("style"), StyleName(canvas.collage.style)},
       {QStringLiteral("shape"), ShapeName(canvas)},
-      {QStringLiteral("photoCount"), canvas.photoCount},
-      {QStringLiteral("gridRows"), canvas.gridRows},
-      {QStringLiteral("gridCols"), canvas.gridCols},
-      {QStringLiteral("spacing"), Pair(canvas.spacingX, canvas.spacingY)},
-      {QStringLiteral("margins"), QJsonArray{canvas.marginLeft, canvas.marginTop,
-                                             canvas.marginRight, canvas.marginBottom}},
+      {QStringLiteral("photoCount"), canvas.collage.photoCount},
+      {QStringLiteral("gridRows"), canvas.collage.gridRows},
+      {QStringLiteral("gridCols"), canvas.collage.gridCols},
+      {QStringLiteral("spacing"), Pair(canvas.collage.spacingX, canvas.collage.spacingY)},
+      {QStringLiteral("margins"),
+       QJsonArray{canvas.collage.marginLeft, canvas.collage.marginTop, canvas.collage.marginRight,
+                  canvas.collage.marginBottom}},
       {QStringLiteral("photos"), photos},
       {QStringLiteral("texts"), TextsToJson(canvas)},
-      {QStringLiteral("textBackgroundOn"), canvas.textBackgroundOn},
-      {QStringLiteral("textShadowOn"), canvas.textShadowOn},
+      {QStringLiteral("textBackgroundOn"), canvas.collage.textBackgroundOn},
+      {QStringLiteral("textShadowOn"), canvas.collage.textShadowOn},
   };
-  if (canvas.style == CollageStyle::Classic) model.insert(QStringLiteral("tree"), TreeToJson(canvas));
-  if (canvas.style == CollageStyle::Free && (canvas.circularShape || canvas.heartShape)) {
+  if (canvas.collage.style == CollageStyle::Classic)
+    model.insert(QStringLiteral("tree"), TreeToJson(canvas));
+  if (canvas.collage.style == CollageStyle::Free &&
+      (canvas.collage.circularShape || canvas.collage.heartShape)) {
     model.insert(QStringLiteral("shapeParams"), ShapeParamsToJson(canvas));
   }
   return model;

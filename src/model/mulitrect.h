@@ -28,7 +28,8 @@ class CMulitRect {
  public:
   CMulitRect(const EdgeRect& rect, int gap);
   virtual ~CMulitRect();
-  CMulitRect(const CMulitRect&) = delete;
+  // A copy links to the same nodes and photo; whoever copies a tree relinks them.
+  CMulitRect(const CMulitRect&) = default;
   CMulitRect& operator=(const CMulitRect&) = delete;
 
   // Cuts this leaf across its longer side (a square by a horizontal line) at a random ratio.

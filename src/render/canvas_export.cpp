@@ -95,23 +95,23 @@ QImage Canvas::RenderPage(LongWork& work) {
 
 void Canvas::DrawExportBackground(QPainter& painter, int pageWidth, int pageHeight) {
   const QRect page(0, 0, pageWidth, pageHeight);
-  if (transparentBackground) {
+  if (collage.transparentBackground) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(page, QColor::fromRgba(0x00FFFFFF));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return;
   }
-  if (backgroundImagePath.isEmpty()) {
-    painter.fillRect(page, QColor::fromRgba(backgroundColor));
+  if (collage.backgroundImagePath.isEmpty()) {
+    painter.fillRect(page, QColor::fromRgba(collage.backgroundColor));
     return;
   }
   painter.fillRect(page, Qt::white);
-  if (backgroundTiled) {
-    const QImage pattern = LoadImage(backgroundImagePath);
+  if (collage.backgroundTiled) {
+    const QImage pattern = LoadImage(collage.backgroundImagePath);
     if (!pattern.isNull()) {
       painter.fillRect(page, QBrush(pattern));
     } else {
-      outputShortfalls.missingBackground = backgroundImagePath;
+      outputShortfalls.missingBackground = collage.backgroundImagePath;
     }
     return;
   }
@@ -122,14 +122,14 @@ void Canvas::DrawExportBackground(QPainter& painter, int pageWidth, int pageHeig
 // the file cannot be read again, the copy shown on screen stands in.
 void Canvas::DrawBackgroundPicture(QPainter& painter, const QRect& target) {
   const QImage stretched =
-      LoadImage(backgroundImagePath, [&target](QSize) { return target.size(); });
+      LoadImage(collage.backgroundImagePath, [&target](QSize) { return target.size(); });
   if (!stretched.isNull()) {
     painter.drawImage(target, stretched);
   } else if (!backgroundBitmap.isNull()) {
     painter.drawImage(target, backgroundBitmap);
-    outputShortfalls.reducedBackground = backgroundImagePath;
+    outputShortfalls.reducedBackground = collage.backgroundImagePath;
   } else {
-    outputShortfalls.missingBackground = backgroundImagePath;
+    outputShortfalls.missingBackground = collage.backgroundImagePath;
   }
 }
 

@@ -95,16 +95,17 @@ void Canvas::RenderItems(QPainter& painter, int originX, int originY, double sca
   CImgRect::s_offsetY = originY;
   CImgRect::s_scaleX = scaleX;
   CImgRect::s_scaleY = scaleY;
-  CImgRect::s_shadowOffsetX = shadowOffsetX;
-  CImgRect::s_shadowOffsetY = shadowOffsetY;
-  CImgRect::s_borderWidth = style == CollageStyle::Free ? borderWidth : 0;
+  CImgRect::s_shadowOffsetX = collage.shadowOffsetX;
+  CImgRect::s_shadowOffsetY = collage.shadowOffsetY;
+  CImgRect::s_borderWidth = collage.style == CollageStyle::Free ? collage.borderWidth : 0;
   SetQualityHints(painter);
   if (shadows == ShadowOrder::AllFirst) {
-    for (const auto& item : items) item->DrawShadow(painter, shadowColor);
+    for (const auto& item : items) item->DrawShadow(painter, collage.shadowColor);
   }
   for (size_t i = 0; i < items.size(); ++i) {
-    if (shadows == ShadowOrder::EachBeforeItsPhoto) items[i]->DrawShadow(painter, shadowColor);
-    items[i]->DrawFull(painter, borderColor, i < readCount ? photos[i] : QImage());
+    if (shadows == ShadowOrder::EachBeforeItsPhoto)
+      items[i]->DrawShadow(painter, collage.shadowColor);
+    items[i]->DrawFull(painter, collage.borderColor, i < readCount ? photos[i] : QImage());
   }
   // The texts lie over all photos.
   CTextPanel::s_clipRect = textClip;

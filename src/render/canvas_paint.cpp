@@ -14,8 +14,8 @@ constexpr QRgb kTransparentPageColor = 0xFFB4B4B4;
 void UseScreenParameters(const Canvas& canvas) {
   CImgRect::s_scaleX = CImgRect::s_scaleY = 1.0;
   CImgRect::s_offsetX = CImgRect::s_offsetY = 0;
-  CImgRect::s_shadowOffsetX = canvas.shadowOffsetX;
-  CImgRect::s_shadowOffsetY = canvas.shadowOffsetY;
+  CImgRect::s_shadowOffsetX = canvas.collage.shadowOffsetX;
+  CImgRect::s_shadowOffsetY = canvas.collage.shadowOffsetY;
 }
 
 QImage WindowSizedImage(const QSize& size) {
@@ -45,22 +45,22 @@ void Canvas::PaintScreen(QPainter& painter) {
     // Everything but the dragged photo is frozen in the two layer caches.
     const CImgRect& item = *items[static_cast<size_t>(selectedIndex)];
     if (!belowCache.isNull()) painter.drawImage(0, 0, belowCache);
-    if (style != CollageStyle::Grid) item.DrawShadow(painter, shadowColor);
-    if (style == CollageStyle::Free) item.DrawBorder(painter, borderColor);
+    if (collage.style != CollageStyle::Grid) item.DrawShadow(painter, collage.shadowColor);
+    if (collage.style == CollageStyle::Free) item.DrawBorder(painter, collage.borderColor);
     item.DrawCached(painter);
     if (!aboveCache.isNull()) painter.drawImage(0, 0, aboveCache);
     return;
   }
   if (textDragCache) {
-    if (style == CollageStyle::Free) {
+    if (collage.style == CollageStyle::Free) {
       if (!belowCache.isNull()) painter.drawImage(0, 0, belowCache);
       DrawTexts(painter);
     }
     return;
   }
   DrawScreenBackground(painter);
-  if (style == CollageStyle::None) return;
-  CImgRect::s_borderWidth = style == CollageStyle::Free ? borderWidth : 0;
+  if (collage.style == CollageStyle::None) return;
+  CImgRect::s_borderWidth = collage.style == CollageStyle::Free ? collage.borderWidth : 0;
   DrawPhotos(painter);
   DrawTexts(painter);
 }
@@ -71,31 +71,31 @@ void Canvas::PaintResizing(QPainter& painter) {
   UseScreenParameters(*this);
   SetQualityHints(painter);
   const QImage& layer = photoLayer_.Image();
-  const bool tiledStretched = backgroundTiled && !transparentBackground &&
-                              !backgroundImagePath.isEmpty() &&
-                              tiledBackgroundPath_ == backgroundImagePath &&
+  const bool tiledStretched = collage.backgroundTiled && !collage.transparentBackground &&
+                              !collage.backgroundImagePath.isEmpty() &&
+                              tiledBackgroundPath_ == collage.backgroundImagePath &&
                               !tiledBackground_.isNull();
   if (tiledStretched) {
     painter.drawImage(rect(), tiledBackground_);
   } else {
     DrawScreenBackground(painter);
   }
-  if (style == CollageStyle::None) return;
+  if (collage.style == CollageStyle::None) return;
   if (!layer.isNull()) painter.drawImage(rect(), layer);
   DrawTexts(painter);
 }
 
 void Canvas::DrawScreenBackground(QPainter& painter) {
-  if (transparentBackground) {
+  if (collage.transparentBackground) {
     painter.fillRect(rect(), QColor::fromRgba(kTransparentPageColor));
-  } else if (!backgroundImagePath.isEmpty()) {
-    if (backgroundTiled) {
+  } else if (!collage.backgroundImagePath.isEmpty()) {
+    if (collage.backgroundTiled) {
       DrawTiledBackground(painter);
     } else if (!backgroundBitmap.isNull()) {
       painter.drawImage(rect(), backgroundBitmap);
     }
   } else {
-    painter.fillRect(rect(), QColor::fromRgba(backgroundColor));
+    painter.fillRect(rect(), QColor::fromRgba(collage.backgroundColor));
   }
 }
 
@@ -104,12 +104,12 @@ void Canvas::DrawScreenBackground(QPainter& painter) {
 // the page size and the window size stay the same.
 void Canvas::DrawTiledBackground(QPainter& painter) {
   const QSize page = GetPageSize();
-  if (tiledBackground_.size() != size() || tiledBackgroundPath_ != backgroundImagePath ||
+  if (tiledBackground_.size() != size() || tiledBackgroundPath_ != collage.backgroundImagePath ||
       tiledBackgroundPage_ != page) {
     tiledBackground_ = QImage();
-    tiledBackgroundPath_ = backgroundImagePath;
+    tiledBackgroundPath_ = collage.backgroundImagePath;
     tiledBackgroundPage_ = page;
-    const QImage pattern = LoadImage(backgroundImagePath);
+    const QImage pattern = LoadImage(collage.backgroundImagePath);
     if (!pattern.isNull() && !page.isEmpty() && !size().isEmpty()) {
       QImage pageImage(page, QImage::Format_ARGB32_Premultiplied);
       pageImage.fill(Qt::transparent);
@@ -126,9 +126,9 @@ void Canvas::DrawTiledBackground(QPainter& painter) {
 
 PhotoLayerLook Canvas::ScreenPhotoLook() const {
   return {size(),
-          style,
-          shadowColor,
-          borderColor,
+          collage.style,
+          collage.shadowColor,
+          collage.borderColor,
           CImgRect::s_borderWidth,
           CImgRect::s_shadowOffsetX,
           CImgRect::s_shadowOffsetY,
@@ -148,14 +148,15 @@ void Canvas::DrawPhotos(QPainter& painter) {
 
 // One photo as the screen shows it: its shadow, its border (Free only) and its cached content.
 void Canvas::DrawItemLayers(QPainter& painter, const CImgRect& item) const {
-  item.DrawShadow(painter, shadowColor);
-  if (style == CollageStyle::Free) item.DrawBorder(painter, borderColor);
+  item.DrawShadow(painter, collage.shadowColor);
+  if (collage.style == CollageStyle::Free) item.DrawBorder(painter, collage.borderColor);
   item.DrawCached(painter);
 }
 
 // The background of a layer cache: white under an image, as a missing file leaves the page.
 void Canvas::DrawDragCacheBackground(QPainter& painter) {
-  if (!transparentBackground && !backgroundImagePath.isEmpty()) painter.fillRect(rect(), Qt::white);
+  if (!collage.transparentBackground && !collage.backgroundImagePath.isEmpty())
+    painter.fillRect(rect(), Qt::white);
   DrawScreenBackground(painter);
 }
 
@@ -175,9 +176,9 @@ void Canvas::BuildPhotoDragCache() {
 
   for (size_t i = 0; i < items.size(); ++i) {
     const CImgRect& item = *items[i];
-    if (style == CollageStyle::Grid) {
+    if (collage.style == CollageStyle::Grid) {
       // Grid cells do not overlap: every shadow stays below, every other cell too.
-      item.DrawShadow(below, shadowColor);
+      item.DrawShadow(below, collage.shadowColor);
       if (i != selected) item.DrawCached(below);
     } else if (i < selected) {
       DrawItemLayers(below, item);
@@ -195,8 +196,8 @@ void Canvas::BuildTextDragCache() {
   QPainter below(&belowCache);
   SetQualityHints(below);
   DrawDragCacheBackground(below);
-  if (style == CollageStyle::Free) {
-    for (const auto& item : freePhotos) DrawItemLayers(below, *item);
+  if (collage.style == CollageStyle::Free) {
+    for (const auto& item : collage.freePhotos) DrawItemLayers(below, *item);
   }
   textDragCache = 1;
 }

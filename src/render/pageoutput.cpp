@@ -9,13 +9,13 @@ namespace {
 
 void DrawPageBackground(Canvas& canvas, QPainter& painter, const QRect& surface,
                         const QRect& page) {
-  if (!canvas.transparentBackground && canvas.backgroundImagePath.isEmpty()) {
-    painter.fillRect(page, QColor::fromRgba(canvas.backgroundColor));
+  if (!canvas.collage.transparentBackground && canvas.collage.backgroundImagePath.isEmpty()) {
+    painter.fillRect(page, QColor::fromRgba(canvas.collage.backgroundColor));
     return;
   }
   painter.fillRect(surface, Qt::white);
-  if (canvas.transparentBackground) return;
-  if (canvas.backgroundTiled) {
+  if (canvas.collage.transparentBackground) return;
+  if (canvas.collage.backgroundTiled) {
     const QSize pageSize = canvas.GetPageSize();
     QImage tiled(pageSize, QImage::Format_ARGB32_Premultiplied);
     if (tiled.isNull()) return;

@@ -18,8 +18,9 @@ QRect PrintPageRect(QSize canvasSize, const QRect& printable) {
 }
 
 void DrawPrintPage(Canvas& canvas, QPainter& painter, const QRect& printable, LongWork& work) {
-  const ShadowOrder shadows = canvas.style == CollageStyle::Classic ? ShadowOrder::AllFirst
-                                                                    : ShadowOrder::EachBeforeItsPhoto;
+  const ShadowOrder shadows = canvas.collage.style == CollageStyle::Classic
+                                  ? ShadowOrder::AllFirst
+                                  : ShadowOrder::EachBeforeItsPhoto;
   DrawPageInto(canvas, painter, printable, PrintPageRect(canvas.size(), printable), shadows, work);
 }
 

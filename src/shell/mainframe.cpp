@@ -117,7 +117,7 @@ void CMainFrame::BuildMenus() {
     const Canvas& canvas = view_->GetCanvas();
     if (canvas.selectedText) {
       view_->OnCommand(ID_BTN_DEL_TEXT);
-    } else if (canvas.style == CollageStyle::Free && canvas.selectedIndex != -1) {
+    } else if (canvas.collage.style == CollageStyle::Free && canvas.selectedIndex != -1) {
       view_->OnCommand(IDC_DEL);
     }
   });

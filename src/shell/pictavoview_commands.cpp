@@ -96,23 +96,23 @@ void CPictavoView::WriteSizeEdits() {
   WriteEdit(ID_EDIT_H, page.height());
 }
 
-void CPictavoView::UpdateStatus() { UpdateStatusWithCount(canvas_.photoCount); }
+void CPictavoView::UpdateStatus() { UpdateStatusWithCount(canvas_.collage.photoCount); }
 
 void CPictavoView::UpdateStatusWithCount(int photoCount) {
   const QSize page = canvas_.GetPageSize();
   int styleIndex = 0;
   int number = 0;
-  switch (canvas_.style) {
+  switch (canvas_.collage.style) {
     case CollageStyle::Grid:
       styleIndex = 1;
-      number = canvas_.gridRows * canvas_.gridCols;
+      number = canvas_.collage.gridRows * canvas_.collage.gridCols;
       break;
     case CollageStyle::Classic:
       styleIndex = 2;
       number = photoCount;
       break;
     case CollageStyle::Free:
-      styleIndex = canvas_.heartShape ? 5 : canvas_.circularShape ? 4 : 3;
+      styleIndex = canvas_.collage.heartShape ? 5 : canvas_.collage.circularShape ? 4 : 3;
       number = photoCount;
       break;
     case CollageStyle::None:
@@ -127,25 +127,25 @@ void CPictavoView::OnStyleGrid(int id) {
   LayoutMode mode = LayoutMode::Build;
   if (id == ID_BUTTON_GRID) {
     HighlightStyleButton(ID_BUTTON_GRID);
-    if (canvas_.style == CollageStyle::Grid) {
+    if (canvas_.collage.style == CollageStyle::Grid) {
       UpdateStatus();
       return;
     }
-    canvas_.spacingX = canvas_.spacingY = ReadRibbonNumber(ID_SPIN_SPACE);
-  } else if (canvas_.style == CollageStyle::Grid) {
-    if (rows == canvas_.gridRows && cols == canvas_.gridCols) {
+    canvas_.collage.spacingX = canvas_.collage.spacingY = ReadRibbonNumber(ID_SPIN_SPACE);
+  } else if (canvas_.collage.style == CollageStyle::Grid) {
+    if (rows == canvas_.collage.gridRows && cols == canvas_.collage.gridCols) {
       UpdateStatus();
       return;
     }
     mode = LayoutMode::CountChanged;
   }
   if (mode == LayoutMode::Build) {
-    if (canvas_.style != CollageStyle::None) canvas_.LeaveStyle(canvas_.style);
-    canvas_.style = CollageStyle::Grid;
-    canvas_.photoCount = -1;
+    if (canvas_.collage.style != CollageStyle::None) canvas_.LeaveStyle(canvas_.collage.style);
+    canvas_.collage.style = CollageStyle::Grid;
+    canvas_.collage.photoCount = -1;
   }
-  canvas_.gridRows = rows;
-  canvas_.gridCols = cols;
+  canvas_.collage.gridRows = rows;
+  canvas_.collage.gridCols = cols;
   canvas_.LayoutGrid(mode);
   UpdateStatus();
 }
@@ -154,14 +154,14 @@ void CPictavoView::OnStyleClassic(int id) {
   const int count = ReadRibbonNumber(ID_SPIN_NUM_CLASIC);
   if (id == ID_BUTTON_CLASSIC) {
     HighlightStyleButton(ID_BUTTON_CLASSIC);
-    if (canvas_.style != CollageStyle::Classic) {
-      canvas_.spacingX = canvas_.spacingY = ReadRibbonNumber(ID_SPIN_SPACE_OFF);
+    if (canvas_.collage.style != CollageStyle::Classic) {
+      canvas_.collage.spacingX = canvas_.collage.spacingY = ReadRibbonNumber(ID_SPIN_SPACE_OFF);
       canvas_.EnterClassic(count);
     }
-  } else if (canvas_.style != CollageStyle::Classic) {
+  } else if (canvas_.collage.style != CollageStyle::Classic) {
     canvas_.EnterClassic(count);
-  } else if (count != canvas_.photoCount) {
-    canvas_.photoCount = count;
+  } else if (count != canvas_.collage.photoCount) {
+    canvas_.collage.photoCount = count;
     canvas_.LayoutClassic(LayoutMode::CountChanged);
   }
   UpdateStatus();
@@ -169,12 +169,12 @@ void CPictavoView::OnStyleClassic(int id) {
 
 void CPictavoView::OnFreeCount() {
   const int count = ReadRibbonNumber(ID_SPIN_NUM_FREE);
-  if (canvas_.style != CollageStyle::Free) {
+  if (canvas_.collage.style != CollageStyle::Free) {
     canvas_.EnterFree(count);
-  } else if (count != canvas_.photoCount) {
-    canvas_.photoCount = count;
+  } else if (count != canvas_.collage.photoCount) {
+    canvas_.collage.photoCount = count;
     canvas_.LayoutFree(LayoutMode::CountChanged);
-  } else if (canvas_.heartShape || canvas_.circularShape) {
+  } else if (canvas_.collage.heartShape || canvas_.collage.circularShape) {
     canvas_.LayoutFree(LayoutMode::Reshape);
   }
 }
@@ -182,16 +182,16 @@ void CPictavoView::OnFreeCount() {
 void CPictavoView::OnStyleFree() {
   HighlightStyleButton(ID_BUTTON_FREE);
   const int count = ReadRibbonNumber(ID_SPIN_NUM_FREE);
-  const bool shaped = canvas_.heartShape || canvas_.circularShape;
-  if (canvas_.style != CollageStyle::Free) {
-    canvas_.photoCount = count;
+  const bool shaped = canvas_.collage.heartShape || canvas_.collage.circularShape;
+  if (canvas_.collage.style != CollageStyle::Free) {
+    canvas_.collage.photoCount = count;
     if (shaped) {
-      canvas_.heartShape = canvas_.circularShape = 0;
+      canvas_.collage.heartShape = canvas_.collage.circularShape = 0;
       canvas_.ScatterFree();
     }
     canvas_.EnterFree(count);
   } else if (shaped) {
-    canvas_.heartShape = canvas_.circularShape = 0;
+    canvas_.collage.heartShape = canvas_.collage.circularShape = 0;
     canvas_.ScatterFree();
   }
   UpdateStatus();
@@ -200,16 +200,16 @@ void CPictavoView::OnStyleFree() {
 void CPictavoView::OnShape(int id) {
   HighlightStyleButton(id);
   const bool heart = id == ID_BUTTON_HEART;
-  if ((heart && !canvas_.heartShape) || (!heart && !canvas_.circularShape)) {
-    canvas_.heartShape = heart ? 1 : 0;
-    canvas_.circularShape = heart ? 0 : 1;
+  if ((heart && !canvas_.collage.heartShape) || (!heart && !canvas_.collage.circularShape)) {
+    canvas_.collage.heartShape = heart ? 1 : 0;
+    canvas_.collage.circularShape = heart ? 0 : 1;
     OnFreeCount();
   }
   UpdateStatus();
 }
 
 void CPictavoView::OnSpacing(int id) {
-  canvas_.spacingX = canvas_.spacingY = ReadRibbonNumber(id);
+  canvas_.collage.spacingX = canvas_.collage.spacingY = ReadRibbonNumber(id);
   canvas_.refitPending = 1;
   canvas_.HideOverlays();
   canvas_.RelayoutCurrentStyle();
@@ -219,7 +219,7 @@ void CPictavoView::OnPageSizePreset() {
   RibbonComboBox* combo = FindInRibbon<RibbonComboBox>(ID_COMBO_SIZE);
   if (!combo || combo->SelectedIndex() < 0) return;
   const QSize oldPage = canvas_.GetPageSize();
-  canvas_.pageSizePreset = combo->SelectedIndex();
+  canvas_.collage.pageSizePreset = combo->SelectedIndex();
   canvas_.refitPending = 1;
   FitCanvas();
   FollowPageSize(oldPage);
@@ -248,9 +248,9 @@ void CPictavoView::OnCustomSize(int id) {
       if (b > 0) {
         second->SetText(QString::number(b));
         const QSize oldPage = canvas_.GetPageSize();
-        canvas_.pageSizePreset = kCustomPreset;
-        canvas_.customWidth = id == ID_EDIT_W ? a : b;
-        canvas_.customHeight = id == ID_EDIT_W ? b : a;
+        canvas_.collage.pageSizePreset = kCustomPreset;
+        canvas_.collage.customWidth = id == ID_EDIT_W ? a : b;
+        canvas_.collage.customHeight = id == ID_EDIT_W ? b : a;
         canvas_.refitPending = 1;
         FitCanvas();
         FollowPageSize(oldPage);
@@ -272,16 +272,16 @@ void CPictavoView::OnMargin(int id) {
   const int value = slider->Position();
   switch (id) {
     case ID_SLIDER_LEFT:
-      canvas_.marginLeft = value;
+      canvas_.collage.marginLeft = value;
       break;
     case ID_SLIDER_NEW_TOP:
-      canvas_.marginTop = value;
+      canvas_.collage.marginTop = value;
       break;
     case ID_SLIDER_RIGHT:
-      canvas_.marginRight = value;
+      canvas_.collage.marginRight = value;
       break;
     default:
-      canvas_.marginBottom = value;
+      canvas_.collage.marginBottom = value;
       break;
   }
   canvas_.refitPending = 1;
@@ -313,9 +313,9 @@ void CPictavoView::ApplyColor(int id, QRgb color) {
   if (id == ID_BYN_BK_COLOR) {
     canvas_.SetBackgroundColor(color);
   } else if (id == ID_BTN_BORDER_COLOR) {
-    canvas_.SetBorder(canvas_.borderWidth, color);
+    canvas_.SetBorder(canvas_.collage.borderWidth, color);
   } else if (id == ID_BTN_SHADOW_COLOR) {
-    canvas_.SetShadow(canvas_.shadowOffsetX, canvas_.shadowOffsetY, color);
+    canvas_.SetShadow(canvas_.collage.shadowOffsetX, canvas_.collage.shadowOffsetY, color);
   } else if (id == ID_TEXT_COLOR) {
     canvas_.SetTextColor(color);
   } else if (id == ID_BUTTON_TEXT_BK_COLOR) {
@@ -348,16 +348,18 @@ void CPictavoView::OnBorderWidth() {
   RibbonEdit* edit = FindInRibbon<RibbonEdit>(ID_SPIN_BORDER_W);
   if (!edit) return;
   const int width = ParseLeadingInt(edit->Text());
-  if (width >= 0 && width <= 20) canvas_.SetBorder(width, canvas_.borderColor);
+  if (width >= 0 && width <= 20) canvas_.SetBorder(width, canvas_.collage.borderColor);
 }
 
 void CPictavoView::OnShadowOffset(int id) {
   RibbonSlider* slider = FindInRibbon<RibbonSlider>(id);
   if (!slider) return;
   if (id == ID_SLIDER_SHADOW_X) {
-    canvas_.SetShadow(slider->Position(), canvas_.shadowOffsetY, canvas_.shadowColor);
+    canvas_.SetShadow(slider->Position(), canvas_.collage.shadowOffsetY,
+                      canvas_.collage.shadowColor);
   } else {
-    canvas_.SetShadow(canvas_.shadowOffsetX, slider->Position(), canvas_.shadowColor);
+    canvas_.SetShadow(canvas_.collage.shadowOffsetX, slider->Position(),
+                      canvas_.collage.shadowColor);
   }
 }
 
@@ -392,16 +394,16 @@ void CPictavoView::CommitPendingEdits() {
 
 // The count edits of the current style show the count the page holds.
 void CPictavoView::ShowCountsInRibbon() {
-  switch (canvas_.style) {
+  switch (canvas_.collage.style) {
     case CollageStyle::Grid:
-      WriteEdit(ID_SPIN_GRID_ROW, canvas_.gridRows);
-      WriteEdit(ID_SPIN_GRID_COL, canvas_.gridCols);
+      WriteEdit(ID_SPIN_GRID_ROW, canvas_.collage.gridRows);
+      WriteEdit(ID_SPIN_GRID_COL, canvas_.collage.gridCols);
       break;
     case CollageStyle::Classic:
-      WriteEdit(ID_SPIN_NUM_CLASIC, canvas_.photoCount);
+      WriteEdit(ID_SPIN_NUM_CLASIC, canvas_.collage.photoCount);
       break;
     case CollageStyle::Free:
-      WriteEdit(ID_SPIN_NUM_FREE, canvas_.photoCount);
+      WriteEdit(ID_SPIN_NUM_FREE, canvas_.collage.photoCount);
       break;
     case CollageStyle::None:
       break;
@@ -450,7 +452,7 @@ bool CPictavoView::RunCommand(int id) {
       break;
     case ID_CHECK_TRANS:
       transparentChecked = transparentChecked ? 0 : 1;
-      canvas_.transparentBackground = transparentChecked;
+      canvas_.collage.transparentBackground = transparentChecked;
       canvas_.update();
       break;
     case ID_BYN_BK_COLOR:
@@ -478,21 +480,21 @@ bool CPictavoView::RunCommand(int id) {
       UpdateStatus();
       break;
     case IDC_DEL: {
-      const int count = canvas_.photoCount - 1;
+      const int count = canvas_.collage.photoCount - 1;
       canvas_.DeleteSelectedPhoto();
-      if (canvas_.style == CollageStyle::Free) WriteEdit(ID_SPIN_NUM_FREE, count);
+      if (canvas_.collage.style == CollageStyle::Free) WriteEdit(ID_SPIN_NUM_FREE, count);
       UpdateStatus();
       break;
     }
     case ID_CHECK_BORDER:
-      canvas_.borderOn = canvas_.borderOn ? 0 : 1;
+      canvas_.collage.borderOn = canvas_.collage.borderOn ? 0 : 1;
       canvas_.ApplyBorderOn();
       break;
     case ID_SPIN_BORDER_W:
       OnBorderWidth();
       break;
     case ID_CHECK_SHADOW:
-      canvas_.shadowOn = canvas_.shadowOn ? 0 : 1;
+      canvas_.collage.shadowOn = canvas_.collage.shadowOn ? 0 : 1;
       canvas_.ApplyShadowOn();
       break;
     case ID_SLIDER_SHADOW_X:
@@ -542,7 +544,7 @@ bool CPictavoView::event(QEvent* event) {
   if (event->type() != WM_CLASSIC_CELLS_CHANGED) return QWidget::event(event);
   // The canvas tells before it counts the change; the edit shows the count after it.
   const auto* changed = static_cast<ClassicCellsChangedEvent*>(event);
-  int count = canvas_.photoCount;
+  int count = canvas_.collage.photoCount;
   if (changed->added) WriteEdit(ID_SPIN_NUM_CLASIC, ++count);
   if (changed->removed) WriteEdit(ID_SPIN_NUM_CLASIC, --count);
   UpdateStatusWithCount(count);
@@ -551,32 +553,33 @@ bool CPictavoView::event(QEvent* event) {
 
 void CPictavoView::UpdateCommandStates() {
   if (!ribbon_) return;
-  const CollageStyle style = canvas_.style;
+  const CollageStyle style = canvas_.collage.style;
   const bool free = style == CollageStyle::Free;
   const bool anyStyle = style != CollageStyle::None;
   const int selected = canvas_.selectedIndex;
-  const int count = static_cast<int>(canvas_.freePhotos.size());
+  const int count = static_cast<int>(canvas_.collage.freePhotos.size());
   const auto enable = [this](std::initializer_list<int> ids, bool enabled) {
     for (const int id : ids) ribbon_->SetCommandEnabled(id, enabled);
   };
   enable({ID_SPIN_GRID_ROW, ID_SPIN_GRID_COL, ID_SPIN_SPACE}, style == CollageStyle::Grid);
   enable({ID_SPIN_NUM_CLASIC, ID_SPIN_SPACE_OFF}, style == CollageStyle::Classic);
   enable({ID_SPIN_NUM_FREE}, free);
-  enable({ID_BUTTON_CIRCULAR, ID_BUTTON_HEART}, !canvas_.freePhotos.empty());
+  enable({ID_BUTTON_CIRCULAR, ID_BUTTON_HEART}, !canvas_.collage.freePhotos.empty());
   enable({ID_BUTTON_SAVE, ID_BUTTON_FULL, ID_BUTTON_DESKWALL, ID_BUTTON_SHUFFLE,
           ID_BUTTON_SENDPHOTO, ID_BTN_ADD_TEXT},
          anyStyle);
   enable({ID_BYN_BK_COLOR, ID_BTN_BK_IMG, ID_BUTTON_STYLE}, transparentChecked == 0);
-  enable({IDC_ADD}, free && canvas_.photoCount < kMaxPhotoCount);
+  enable({IDC_ADD}, free && canvas_.collage.photoCount < kMaxPhotoCount);
   enable({IDC_DEL}, free && selected != -1);
   enable({ID_CHECK_BORDER}, free);
-  enable({ID_SPIN_BORDER_W, ID_BTN_BORDER_COLOR}, free && canvas_.borderOn);
-  enable({ID_SLIDER_SHADOW_X, ID_SLIDER_SHADOW_Y, ID_BTN_SHADOW_COLOR}, canvas_.shadowOn != 0);
+  enable({ID_SPIN_BORDER_W, ID_BTN_BORDER_COLOR}, free && canvas_.collage.borderOn);
+  enable({ID_SLIDER_SHADOW_X, ID_SLIDER_SHADOW_Y, ID_BTN_SHADOW_COLOR},
+         canvas_.collage.shadowOn != 0);
   enable({ID_BUTTON_UP, ID_BUTTON_TOP}, free && selected != -1 && selected + 1 != count);
   enable({ID_BUTTON_BOTTOM, ID_BUTTON_DOWN}, free && selected != -1 && selected != 0);
   ribbon_->SetCommandChecked(ID_CHECK_TRANS, transparentChecked != 0);
-  ribbon_->SetCommandChecked(ID_CHECK_BORDER, canvas_.borderOn != 0);
-  ribbon_->SetCommandChecked(ID_CHECK_SHADOW, canvas_.shadowOn != 0);
+  ribbon_->SetCommandChecked(ID_CHECK_BORDER, canvas_.collage.borderOn != 0);
+  ribbon_->SetCommandChecked(ID_CHECK_SHADOW, canvas_.collage.shadowOn != 0);
   UpdateTextCommandStates();
 }
 

@@ -44,9 +44,9 @@ void CPictavoView::OnButtonSendphoto(const QStringList& photoList) {
 void CPictavoView::OnButtonShuffle() {
   // Frames move away from the overlays: nothing stays selected.
   canvas_.ClearSelection();
-  switch (canvas_.style) {
+  switch (canvas_.collage.style) {
     case CollageStyle::Free:
-      if (canvas_.heartShape || canvas_.circularShape) {
+      if (canvas_.collage.heartShape || canvas_.collage.circularShape) {
         canvas_.LayoutFree(LayoutMode::Reshape);
       } else {
         canvas_.ScatterFree();
@@ -65,9 +65,10 @@ void CPictavoView::OnButtonShuffle() {
 
 // "Add": one more Free photo frame, as raising the Free count by one does.
 void CPictavoView::OnButtonAdd() {
-  if (canvas_.style != CollageStyle::Free || canvas_.photoCount >= kMaxPhotoCount) return;
-  canvas_.photoCount += 1;
-  WriteEdit(ID_SPIN_NUM_FREE, canvas_.photoCount);
+  if (canvas_.collage.style != CollageStyle::Free || canvas_.collage.photoCount >= kMaxPhotoCount)
+    return;
+  canvas_.collage.photoCount += 1;
+  WriteEdit(ID_SPIN_NUM_FREE, canvas_.collage.photoCount);
   canvas_.LayoutFree(LayoutMode::CountChanged);
 }
 

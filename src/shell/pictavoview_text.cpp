@@ -150,11 +150,11 @@ bool CPictavoView::OnTextCommand(int id) {
       }
       return true;
     case ID_CHECK_TXT_BK:
-      canvas_.textBackgroundOn = canvas_.textBackgroundOn ? 0 : 1;
+      canvas_.collage.textBackgroundOn = canvas_.collage.textBackgroundOn ? 0 : 1;
       canvas_.ApplyTextBackgroundOn();
       return true;
     case ID_CHECK_TXT_SHADOW:
-      canvas_.textShadowOn = canvas_.textShadowOn ? 0 : 1;
+      canvas_.collage.textShadowOn = canvas_.collage.textShadowOn ? 0 : 1;
       canvas_.ApplyTextShadowOn();
       return true;
     default:
@@ -172,13 +172,13 @@ void CPictavoView::UpdateTextCommandStates() {
     ribbon_->SetCommandEnabled(id, selected);
   }
   for (const int id : {ID_SLIDER_TXT_OPAQUE, ID_BUTTON_TEXT_BK_COLOR}) {
-    ribbon_->SetCommandEnabled(id, selected && canvas_.textBackgroundOn);
+    ribbon_->SetCommandEnabled(id, selected && canvas_.collage.textBackgroundOn);
   }
   for (const int id : {ID_SLIDER_TX, ID_SLIDER_TY, ID_TXT_SHADOW_COLOR}) {
-    ribbon_->SetCommandEnabled(id, selected && canvas_.textShadowOn);
+    ribbon_->SetCommandEnabled(id, selected && canvas_.collage.textShadowOn);
   }
-  ribbon_->SetCommandChecked(ID_CHECK_TXT_BK, canvas_.textBackgroundOn != 0);
-  ribbon_->SetCommandChecked(ID_CHECK_TXT_SHADOW, canvas_.textShadowOn != 0);
+  ribbon_->SetCommandChecked(ID_CHECK_TXT_BK, canvas_.collage.textBackgroundOn != 0);
+  ribbon_->SetCommandChecked(ID_CHECK_TXT_SHADOW, canvas_.collage.textShadowOn != 0);
 }
 
 bool CPictavoView::OnTextLivePreview(int id, int itemIndex) {

@@ -78,7 +78,8 @@ void AjText::EndGesture() {
 void AjText::mousePressEvent(QMouseEvent* event) {
   if (!StartHandleDrag(*event, IsAttached())) return;
   pressBox_ = item->box;
-  if (owner.style == CollageStyle::Free && owner.textDragCache == 0) owner.BuildTextDragCache();
+  if (owner.collage.style == CollageStyle::Free && owner.textDragCache == 0)
+    owner.BuildTextDragCache();
 }
 
 void AjText::mouseMoveEvent(QMouseEvent* event) {

@@ -19,14 +19,14 @@ QString CleanText(QString typed) {
 }  // namespace
 
 void Canvas::AddText() {
-  if (style == CollageStyle::None) return;
+  if (collage.style == CollageStyle::None) return;
   TextEdit dialog(this);
   if (dialog.exec() != QDialog::Accepted) return;
   AppendText(dialog.text);
 }
 
 CTextPanel* Canvas::AppendText(const QString& typed) {
-  if (style == CollageStyle::None) return nullptr;
+  if (collage.style == CollageStyle::None) return nullptr;
   auto text = std::make_unique<CTextPanel>();
   text->text = CleanText(typed);
   text->UpdateSize(TextScale());
@@ -55,7 +55,7 @@ void Canvas::DeleteSelectedText() {
   if (selectDlg) selectDlg->Hide();
   selectedText = nullptr;
   // The mark finds the text in whichever style's list holds it.
-  for (TextList* texts : {&gridTexts, &classicTexts, &freeTexts}) {
+  for (TextList* texts : {&collage.gridTexts, &collage.classicTexts, &collage.freeTexts}) {
     std::erase_if(*texts, [](const auto& text) { return text->deleteMark != 0; });
   }
   Repaint();
@@ -106,12 +106,12 @@ void Canvas::ApplyTextLayoutChange() {
 }
 
 void Canvas::ApplyTextBackgroundOn() {
-  CTextPanel::s_backgroundOn = textBackgroundOn;
+  CTextPanel::s_backgroundOn = collage.textBackgroundOn;
   Repaint();
 }
 
 void Canvas::ApplyTextShadowOn() {
-  CTextPanel::s_shadowOn = textShadowOn;
+  CTextPanel::s_shadowOn = collage.textShadowOn;
   Repaint();
 }
 

@@ -10,19 +10,19 @@ namespace pictavo {
 TextList& Canvas::TextsOf(CollageStyle of) {
   switch (of) {
     case CollageStyle::Classic:
-      return classicTexts;
+      return collage.classicTexts;
     case CollageStyle::Free:
-      return freeTexts;
+      return collage.freeTexts;
     case CollageStyle::Grid:
     case CollageStyle::None:
       break;
   }
-  return gridTexts;
+  return collage.gridTexts;
 }
 
 // The texts of the current style over everything else, at window scale.
 void Canvas::DrawTexts(QPainter& painter) {
-  if (style == CollageStyle::None) return;
+  if (collage.style == CollageStyle::None) return;
   CTextPanel::s_clipRect = QRect(0, 0, 5000, 5000);
   const PageScale scale = TextScale();
   for (const auto& text : CurrentTexts()) text->Draw(painter, 0, 0, 1.0, 1.0, scale);
@@ -37,7 +37,7 @@ PageScale Canvas::TextScale() const {
 
 void Canvas::HitTestText(int x, int y) {
   selectedText = nullptr;
-  if (style == CollageStyle::None) return;
+  if (collage.style == CollageStyle::None) return;
   const TextList& texts = CurrentTexts();
   for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
     if ((*it)->Contains(x, y)) {
@@ -54,7 +54,7 @@ void Canvas::ScaleTextsToPage(QSize oldPage, QSize newPage) {
   const double factor =
       std::min(static_cast<double>(newPage.width()) / oldPage.width(),
                static_cast<double>(newPage.height()) / oldPage.height());
-  for (TextList* texts : {&gridTexts, &classicTexts, &freeTexts}) {
+  for (TextList* texts : {&collage.gridTexts, &collage.classicTexts, &collage.freeTexts}) {
     for (const auto& text : *texts) {
       text->fontSize = static_cast<int>(std::clamp<long>(std::lround(text->fontSize * factor),
                                                          kSmallestFontSize, kLargestFontSize));
@@ -64,7 +64,7 @@ void Canvas::ScaleTextsToPage(QSize oldPage, QSize newPage) {
 }
 
 void Canvas::RescaleTexts(const EdgeRect& oldArea, const EdgeRect& newArea) {
-  if (style == CollageStyle::None) return;
+  if (collage.style == CollageStyle::None) return;
   // From or to an area without room the scale is undefined or would flatten the boxes for good.
   if (oldArea.Width() <= 0 || oldArea.Height() <= 0 || newArea.Width() <= 0 ||
       newArea.Height() <= 0) {

@@ -33,7 +33,7 @@ class CTextPanel {
  public:
   CTextPanel() = default;
   virtual ~CTextPanel() = default;
-  CTextPanel(const CTextPanel&) = delete;
+  CTextPanel(const CTextPanel&) = default;
   CTextPanel& operator=(const CTextPanel&) = delete;
 
   // Sets the box's width and height to hold the text's ink on its typed lines, plus room for

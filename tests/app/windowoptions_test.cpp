@@ -61,19 +61,20 @@ class WindowOptionsTest : public QObject {
 
     QCOMPARE(int(canvas.CurrentPhotos().size()), items);
     QCOMPARE(canvas.CurrentPhotos()[0]->path, photo);
-    QCOMPARE(canvas.backgroundColor, background);
+    QCOMPARE(canvas.collage.backgroundColor, background);
     QVERIFY2(frame.StatusText().contains(QStringLiteral(": %1 ").arg(styleName)),
              qPrintable(frame.StatusText()));
     QVERIFY(frame.StatusText().contains(QStringLiteral("Photo Number : %1 ").arg(items)));
     const int shownCount = bar.Find<ribbon::RibbonEdit>(countEdit)->Text().toInt();
-    QCOMPARE(countEdit == ID_SPIN_GRID_ROW ? shownCount * canvas.gridCols : shownCount, items);
+    QCOMPARE(countEdit == ID_SPIN_GRID_ROW ? shownCount * canvas.collage.gridCols : shownCount,
+             items);
     if (options.contains(QStringLiteral("--spacing"))) {
-      QCOMPARE(canvas.spacingX, 12);
+      QCOMPARE(canvas.collage.spacingX, 12);
       QCOMPARE(bar.Find<ribbon::RibbonEdit>(ID_SPIN_SPACE_OFF)->Text(), QStringLiteral("12"));
     }
     if (options.contains(QStringLiteral("--margins"))) {
-      QCOMPARE(canvas.marginLeft, 10);
-      QCOMPARE(canvas.marginBottom, 4);
+      QCOMPARE(canvas.collage.marginLeft, 10);
+      QCOMPARE(canvas.collage.marginBottom, 4);
       QCOMPARE(bar.Find<ribbon::RibbonSlider>(ID_SLIDER_LEFT)->Position(), 10);
     }
   }

@@ -16,7 +16,7 @@ namespace {
 
 // Selects Free item `index` by a press and release on its centre, which shows its overlay.
 CAdjust& Select(CanvasFixture& f, int index) {
-  const QPoint at = Centre(f.canvas->freePhotos.at(size_t(index))->frame);
+  const QPoint at = Centre(f.canvas->collage.freePhotos.at(size_t(index))->frame);
   Press(f.canvas.get(), at);
   Release(f.canvas.get(), at);
   return *f.canvas->adjust;
@@ -86,20 +86,20 @@ class AdjustTest : public QObject {
   void cornerHandleGrowsThePhotoAtItsAspectAboutItsCentre() {
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 150, 100}}, false);
-    f.canvas->freePhotos[0]->SetImage(f.Photo(QStringLiteral("wide.png"), 300, 200));
+    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("wide.png"), 300, 200));
     CAdjust& adjust = Select(f, 0);
     QVERIFY(adjust.isVisible());
     QCOMPARE(adjust.frameRect, (EdgeRect{100, 100, 250, 200}));
     DragHandle(adjust, 5, 10, 4);
     // The width leads (10 > 4): 160 wide and trunc(200 / 300 x 160) = 106 high about the
     // centre (175, 150).
-    QCOMPARE(f.canvas->freePhotos[0]->frame, (FloatRect{95, 97, 160, 106}));
+    QCOMPARE(f.canvas->collage.freePhotos[0]->frame, (FloatRect{95, 97, 160, 106}));
     QCOMPARE(adjust.frameRect, (EdgeRect{95, 97, 255, 203}));
     QCOMPARE(f.canvas->photoDragCache, 1);
     Release(&adjust, HandleCentre(adjust, 5));
     QCOMPARE(f.canvas->photoDragCache, 0);
     // The release fits the photo to the new frame: 106 high takes 159 wide.
-    QCOMPARE(f.canvas->freePhotos[0]->frame.width, 159.0f);
+    QCOMPARE(f.canvas->collage.freePhotos[0]->frame.width, 159.0f);
   }
 
   void edgeHandleOfAnEmptyItemGrowsOnlyItsHeight() {
@@ -107,7 +107,7 @@ class AdjustTest : public QObject {
     PlaceFree(f, {{100, 100, 80, 60}}, false);
     CAdjust& adjust = Select(f, 0);
     DragHandle(adjust, 2, 0, -6);
-    QCOMPARE(f.canvas->freePhotos[0]->frame, (FloatRect{100, 97, 80, 66}));
+    QCOMPARE(f.canvas->collage.freePhotos[0]->frame, (FloatRect{100, 97, 80, 66}));
     Release(&adjust, HandleCentre(adjust, 2));
   }
 
@@ -115,7 +115,7 @@ class AdjustTest : public QObject {
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 80, 60}}, false);
     CAdjust& adjust = Select(f, 0);
-    CImgRect& item = *f.canvas->freePhotos[0];
+    CImgRect& item = *f.canvas->collage.freePhotos[0];
     adjust.ResizeBy(0, -44);
     QCOMPARE(item.frame.height, 16.0f);
     adjust.ResizeBy(0, -1);
@@ -132,7 +132,7 @@ class AdjustTest : public QObject {
   void turnIsCommittedOnReleaseAndBroughtIntoRangeBeforeTheNext() {
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 160, 120}}, false);
-    CImgRect& item = *f.canvas->freePhotos[0];
+    CImgRect& item = *f.canvas->collage.freePhotos[0];
     item.frameAngle = 325;
     CAdjust& adjust = Select(f, 0);
     // The centre is (180, 160); the pointer goes out to the right, then down-right: a
@@ -161,9 +161,9 @@ class AdjustTest : public QObject {
     PlaceFree(f, {{100, 100, 80, 60}}, false);
     CAdjust& adjust = Select(f, 0);
     DragHandle(adjust, 6, 0, 10);
-    QCOMPARE(f.canvas->freePhotos[0]->frame.height, 70.0f);
+    QCOMPARE(f.canvas->collage.freePhotos[0]->frame.height, 70.0f);
     Move(&adjust, HandleCentre(adjust, 6) + QPoint(0, 20), Qt::LeftButton, Qt::ShiftModifier);
-    QCOMPARE(f.canvas->freePhotos[0]->frame.height, 70.0f);
+    QCOMPARE(f.canvas->collage.freePhotos[0]->frame.height, 70.0f);
     QCOMPARE(adjust.activeHandle, 6);
   }
 
@@ -174,7 +174,7 @@ class AdjustTest : public QObject {
     CAdjust& adjust = *f.canvas->adjust;
     QVERIFY(adjust.isVisible());
     QCOMPARE(adjust.highlightOnly, 1);
-    QCOMPARE(adjust.item, f.canvas->freePhotos[1].get());
+    QCOMPARE(adjust.item, f.canvas->collage.freePhotos[1].get());
     // Nothing on it takes the pointer: a press goes to the canvas below.
     Press(&adjust, QPoint(377, 357));
     QCOMPARE(adjust.dragging, 0);
@@ -191,7 +191,7 @@ class AdjustTest : public QObject {
     QApplication::sendEvent(f.canvas->window(), &restored);
     QVERIFY(!adjust.isVisible());
     QTRY_VERIFY(adjust.isVisible());
-    QCOMPARE(adjust.item, f.canvas->freePhotos[0].get());
+    QCOMPARE(adjust.item, f.canvas->collage.freePhotos[0].get());
   }
 
   void restoredWindowLeavesADetachedOverlayHidden() {

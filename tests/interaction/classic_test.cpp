@@ -84,12 +84,12 @@ struct TwoCellPage {
   explicit TwoCellPage(int spacing = 5) {
     canvas.resize(210, 210);
     canvas.show();
-    canvas.spacingX = canvas.spacingY = spacing;
+    canvas.collage.spacingX = canvas.collage.spacingY = spacing;
     SeedCollageRandom(7);
     canvas.EnterClassic(2);
     CanvasFixture::ProcessEvents();
   }
-  CMulitRect& root() { return *canvas.splitRoot; }
+  CMulitRect& root() { return *canvas.collage.splitRoot; }
   // Hovers over the cut, which lays the split-line overlay over the root.
   CSplitAdjust& HoverTheLine() {
     Move(&canvas, QPoint(100, root().GetSplitBand()->top), Qt::NoButton);
@@ -144,12 +144,12 @@ class ClassicInteractionTest : public QObject {
 
   void onlyClassicCellsHaveAMenu() {
     CanvasFixture f;
-    const QPoint cell = Centre(f.canvas->gridPhotos[0]->frame);
+    const QPoint cell = Centre(f.canvas->collage.gridPhotos[0]->frame);
     QVERIFY(!RightClick(*f.canvas, cell, 0));
     testsupport::EnterFree(*f.canvas, 3);
-    QVERIFY(!RightClick(*f.canvas, Centre(f.canvas->freePhotos[0]->frame), 0));
+    QVERIFY(!RightClick(*f.canvas, Centre(f.canvas->collage.freePhotos[0]->frame), 0));
     testsupport::EnterClassic(*f.canvas, 3);
-    QVERIFY(RightClick(*f.canvas, Centre(f.canvas->classicPhotos[0]->frame), 0));
+    QVERIFY(RightClick(*f.canvas, Centre(f.canvas->collage.classicPhotos[0]->frame), 0));
     QCOMPARE(f.canvas->selectedIndex, -1);
     QCOMPARE(f.canvas->GetPhotoCount(), 3);
   }
@@ -158,13 +158,14 @@ class ClassicInteractionTest : public QObject {
     Frame f(2);
     Canvas& canvas = f.canvas();
     QCOMPARE(f.Num(), 2);
-    const QPoint point = Centre(canvas.classicPhotos[0]->frame);
+    const QPoint point = Centre(canvas.collage.classicPhotos[0]->frame);
     QVERIFY(RightClick(canvas, point, ID_SPLIT_LEFT_RIGHT));
     QCOMPARE(canvas.GetPhotoCount(), 3);
     QCOMPARE(f.Num(), 3);
     const CMulitRect* cut = nullptr;
-    for (const auto& node : canvas.splitNodes) {
-      if (node->isSplit && node->first && node->first->photo == canvas.classicPhotos[0].get()) {
+    for (const auto& node : canvas.collage.splitNodes) {
+      if (node->isSplit && node->first &&
+          node->first->photo == canvas.collage.classicPhotos[0].get()) {
         cut = node.get();
       }
     }
@@ -179,14 +180,15 @@ class ClassicInteractionTest : public QObject {
     Frame f(2);
     Canvas& canvas = f.canvas();
     QTemporaryDir dir;
-    canvas.classicPhotos[0]->SetImage(
+    canvas.collage.classicPhotos[0]->SetImage(
         fixtures::WritePhoto(dir.path(), QStringLiteral("kept.png"), 60, 40));
-    const QPoint point = Centre(canvas.classicPhotos[0]->frame);
+    const QPoint point = Centre(canvas.collage.classicPhotos[0]->frame);
     QVERIFY(RightClick(canvas, point, ID_SPLIT_TOP_BOTTOM));
-    CImgRect* kept = canvas.classicPhotos[0].get();
+    CImgRect* kept = canvas.collage.classicPhotos[0].get();
     CMulitRect* leaf = nullptr;
-    for (const auto& node : canvas.splitNodes) {
-      if (!node->isSplit && node->photo == canvas.classicPhotos.back().get()) leaf = node.get();
+    for (const auto& node : canvas.collage.splitNodes) {
+      if (!node->isSplit && node->photo == canvas.collage.classicPhotos.back().get())
+        leaf = node.get();
     }
     QVERIFY(leaf && leaf->parent && leaf->parent->first->photo == kept);
     const EdgeRect whole = leaf->parent->rect;
@@ -196,8 +198,8 @@ class ClassicInteractionTest : public QObject {
     QCOMPARE(f.Num(), 2);
     QCOMPARE(kept->frame, (FloatRect{float(whole.left), float(whole.top), float(whole.Width()),
                                      float(whole.Height())}));
-    for (size_t i = 0; i < canvas.classicPhotos.size(); ++i) {
-      QCOMPARE(canvas.classicPhotos[i]->index, int(i));
+    for (size_t i = 0; i < canvas.collage.classicPhotos.size(); ++i) {
+      QCOMPARE(canvas.collage.classicPhotos[i]->index, int(i));
     }
   }
 
@@ -205,13 +207,13 @@ class ClassicInteractionTest : public QObject {
     TwoCellPage page;
     CSplitAdjust& overlay = page.HoverTheLine();
     QVERIFY(overlay.isVisible());
-    QCOMPARE(overlay.node, page.canvas.splitRoot);
+    QCOMPARE(overlay.node, page.canvas.collage.splitRoot);
     QCOMPARE(overlay.geometry(), QRect(5, 5, 200, 200));
     QCOMPARE(page.canvas.cursor().shape(), Qt::SizeVerCursor);
     // Beside the line the overlay goes away but keeps its node.
     Move(&overlay, QPoint(100, 20), Qt::NoButton);
     QVERIFY(!overlay.isVisible());
-    QCOMPARE(overlay.node, page.canvas.splitRoot);
+    QCOMPARE(overlay.node, page.canvas.collage.splitRoot);
   }
 
   void releaseStoresTheRatioOfTheLine() {
@@ -272,7 +274,7 @@ class ClassicInteractionTest : public QObject {
     TwoCellPage page;
     QTemporaryDir dir;
     const QString photo = fixtures::WritePhoto(dir.path(), QStringLiteral("p.png"), 300, 200);
-    for (const auto& cell : page.canvas.classicPhotos) {
+    for (const auto& cell : page.canvas.collage.classicPhotos) {
       cell->SetImage(photo);
       cell->source = QRect(10, 20, 60, 50);  // cropped by hand
     }
@@ -286,7 +288,8 @@ class ClassicInteractionTest : public QObject {
     }
     Release(&overlay, on);
     QCOMPARE(page.root().ratio, ratio);
-    for (const auto& cell : page.canvas.classicPhotos) QCOMPARE(cell->source, QRect(10, 20, 60, 50));
+    for (const auto& cell : page.canvas.collage.classicPhotos)
+      QCOMPARE(cell->source, QRect(10, 20, 60, 50));
   }
 
   void theWholeGapTakesTheLine_data() {
@@ -319,8 +322,8 @@ class ClassicInteractionTest : public QObject {
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
     CanvasFixture::ProcessEvents();
-    canvas.shadowOffsetX = -7;
-    canvas.shadowOffsetY = 5;
+    canvas.collage.shadowOffsetX = -7;
+    canvas.collage.shadowOffsetY = 5;
     PaintRecorder recorder;
     canvas.installEventFilter(&recorder);
     QCoreApplication::postEvent(&canvas, new CanvasRepaintEvent(QRect(10, 10, 10, 10)));

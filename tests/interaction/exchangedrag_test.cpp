@@ -45,10 +45,10 @@ class ExchangeDragTest : public QObject {
     CanvasFixture f;
     f.FillCell(2, QStringLiteral("a.png"));
     DragRecorder drags;
-    const QPoint press = Centre(f.canvas->gridPhotos[2]->frame);
+    const QPoint press = Centre(f.canvas->collage.gridPhotos[2]->frame);
     Press(f.canvas.get(), press);
     Move(f.canvas.get(), press + offset);
-    const QString payload = QStringLiteral("2*") + f.canvas->gridPhotos[2]->path;
+    const QString payload = QStringLiteral("2*") + f.canvas->collage.gridPhotos[2]->path;
     QCOMPARE(drags.texts, started ? QStringList{payload} : QStringList{});
     QCOMPARE(f.canvas->photoPressed, started ? 0 : 1);
   }
@@ -56,7 +56,7 @@ class ExchangeDragTest : public QObject {
   void emptyCellNeverStartsADrag() {
     CanvasFixture f;
     DragRecorder drags;
-    const QPoint press = Centre(f.canvas->gridPhotos[4]->frame);
+    const QPoint press = Centre(f.canvas->collage.gridPhotos[4]->frame);
     Press(f.canvas.get(), press);
     QVERIFY(f.canvas->selectDlg->isVisible());
     Move(f.canvas.get(), press + QPoint(30, 30));
@@ -66,12 +66,13 @@ class ExchangeDragTest : public QObject {
   void classicCellDragsToo() {
     CanvasFixture f;
     testsupport::EnterClassic(*f.canvas, 3);
-    f.canvas->classicPhotos[1]->SetImage(f.Photo(QStringLiteral("c.png"), 40, 30));
+    f.canvas->collage.classicPhotos[1]->SetImage(f.Photo(QStringLiteral("c.png"), 40, 30));
     DragRecorder drags;
-    const QPoint press = Centre(f.canvas->classicPhotos[1]->frame);
+    const QPoint press = Centre(f.canvas->collage.classicPhotos[1]->frame);
     Press(f.canvas.get(), press);
     Move(f.canvas.get(), press + QPoint(0, 8));
-    QCOMPARE(drags.texts, QStringList{QStringLiteral("1*") + f.canvas->classicPhotos[1]->path});
+    QCOMPARE(drags.texts,
+             QStringList{QStringLiteral("1*") + f.canvas->collage.classicPhotos[1]->path});
   }
 
   void freeDragExchangesOnlyWithShiftOrCtrl_data() {
@@ -97,7 +98,7 @@ class ExchangeDragTest : public QObject {
     Move(f.canvas.get(), QPoint(150, 130), Qt::MouseButtons(buttons), Qt::KeyboardModifiers(keys));
     QCOMPARE(drags.texts.size(), started ? 1 : 0);
     // Only a plain drag moves the photo.
-    const bool moved = f.canvas->freePhotos[0]->frame.x != 100;
+    const bool moved = f.canvas->collage.freePhotos[0]->frame.x != 100;
     QCOMPARE(moved, keys == Qt::NoModifier);
   }
 };

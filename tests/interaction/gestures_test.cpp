@@ -37,7 +37,7 @@ struct SelectedItem {
       overlay = f.canvas->textOverlay;
     } else {
       PlaceFree(f, {{100, 100, 160, 120}}, withPhoto);
-      photo = f.canvas->freePhotos[0].get();
+      photo = f.canvas->collage.freePhotos[0].get();
       photo->frameAngle = degrees;
       photo->UpdateImageMapping();
       f.canvas->selectedIndex = 0;

@@ -26,7 +26,7 @@ class KeysTest : public QObject {
   void escapePutsAMovedFreePhotoBack() {
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 80, 60}});
-    CImgRect& item = *f.canvas->freePhotos[0];
+    CImgRect& item = *f.canvas->collage.freePhotos[0];
     Press(f.canvas.get(), QPoint(140, 130));
     Move(f.canvas.get(), QPoint(170, 150));
     Move(f.canvas.get(), QPoint(190, 180));
@@ -44,7 +44,7 @@ class KeysTest : public QObject {
   void escapeUndoesAResizeAndATurn() {
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 80, 60}}, false);
-    CImgRect& item = *f.canvas->freePhotos[0];
+    CImgRect& item = *f.canvas->collage.freePhotos[0];
     Press(f.canvas.get(), QPoint(140, 130));
     Release(f.canvas.get(), QPoint(140, 130));
     CAdjust& adjust = *f.canvas->adjust;
@@ -74,7 +74,7 @@ class KeysTest : public QObject {
   void escapeUndoesAPan() {
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 100, 100}});
-    CImgRect& item = *f.canvas->freePhotos[0];
+    CImgRect& item = *f.canvas->collage.freePhotos[0];
     DoubleClick(f.canvas.get(), QPoint(150, 150));
     CAdjustFreePic& overlay = *f.canvas->adjustFreePic;
     const QRect source = item.source;
@@ -107,7 +107,7 @@ class KeysTest : public QObject {
     Press(f.canvas.get(), QPoint(140, 130));
     Release(f.canvas.get(), QPoint(140, 130));
     Key(*f.canvas, Qt::Key(key), Qt::KeyboardModifiers(keys));
-    QCOMPARE(f.canvas->freePhotos[0]->frame,
+    QCOMPARE(f.canvas->collage.freePhotos[0]->frame,
              (FloatRect{100.0f + offset.x(), 100.0f + offset.y(), 80, 60}));
     // The overlay follows.
     QCOMPARE(f.canvas->adjust->frameRect.left, 100 + offset.x());
@@ -116,27 +116,27 @@ class KeysTest : public QObject {
 
   void arrowsLeaveGridCellsWhereTheyAre() {
     CanvasFixture f;
-    const FloatRect frame = f.canvas->gridPhotos[2]->frame;
+    const FloatRect frame = f.canvas->collage.gridPhotos[2]->frame;
     Press(f.canvas.get(), Centre(frame));
     Release(f.canvas.get(), Centre(frame));
     Key(*f.canvas, Qt::Key_Left);
-    QCOMPARE(f.canvas->gridPhotos[2]->frame, frame);
+    QCOMPARE(f.canvas->collage.gridPhotos[2]->frame, frame);
   }
 
   void deleteRemovesTheSelectedFreePhoto() {
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 80, 60}, {300, 300, 80, 60}});
-    const CImgRect* kept = f.canvas->freePhotos[1].get();
+    const CImgRect* kept = f.canvas->collage.freePhotos[1].get();
     Press(f.canvas.get(), QPoint(140, 130));
     Release(f.canvas.get(), QPoint(140, 130));
     Key(*f.canvas, Qt::Key_Delete);
-    QCOMPARE(f.canvas->freePhotos.size(), size_t(1));
-    QCOMPARE(f.canvas->freePhotos[0].get(), kept);
+    QCOMPARE(f.canvas->collage.freePhotos.size(), size_t(1));
+    QCOMPARE(f.canvas->collage.freePhotos[0].get(), kept);
     QVERIFY(!f.canvas->adjust->isVisible());
     QCOMPARE(f.canvas->selectedIndex, -1);
     // With nothing selected Delete does nothing.
     Key(*f.canvas, Qt::Key_Delete);
-    QCOMPARE(f.canvas->freePhotos.size(), size_t(1));
+    QCOMPARE(f.canvas->collage.freePhotos.size(), size_t(1));
   }
 };
 

@@ -31,7 +31,7 @@ class PlacementTest : public QObject {
   void doubleClickShowsWhereTheWholeImageLies() {
     CanvasFixture f;
     f.FillCell(0, QStringLiteral("a.png"), 120, 80);
-    const CImgRect& cell = *f.canvas->gridPhotos[0];
+    const CImgRect& cell = *f.canvas->collage.gridPhotos[0];
     DoubleClick(f.canvas.get(), Centre(cell.frame));
     QVERIFY(f.canvas->adjustFreePic && f.canvas->adjustFreePic->isVisible());
     QCOMPARE(f.canvas->adjustFreePic->item, &cell);
@@ -41,8 +41,8 @@ class PlacementTest : public QObject {
   void doubleClickOnAnEmptyCellShowsNoOverlay() {
     CanvasFixture f;
     f.FillCell(0, QStringLiteral("a.png"), 120, 80);
-    DoubleClick(f.canvas.get(), Centre(f.canvas->gridPhotos[0]->frame));
-    DoubleClick(f.canvas.get(), Centre(f.canvas->gridPhotos[1]->frame));
+    DoubleClick(f.canvas.get(), Centre(f.canvas->collage.gridPhotos[0]->frame));
+    DoubleClick(f.canvas.get(), Centre(f.canvas->collage.gridPhotos[1]->frame));
     QVERIFY(!f.canvas->adjustFreePic->isVisible());
     QVERIFY(!f.canvas->adjustFreePic->item);
   }
@@ -61,7 +61,7 @@ class PlacementTest : public QObject {
     QFETCH(Qt::CursorShape, shape);
     CanvasFixture f;
     f.FillCell(0, QStringLiteral("a.png"), 120, 80);
-    DoubleClick(f.canvas.get(), Centre(f.canvas->gridPhotos[0]->frame));
+    DoubleClick(f.canvas.get(), Centre(f.canvas->collage.gridPhotos[0]->frame));
     CAdjustFreePic& overlay = *f.canvas->adjustFreePic;
     Move(&overlay, HandleCentre(overlay, handle), Qt::NoButton);
     QCOMPARE(overlay.activeHandle, handle);
@@ -74,7 +74,7 @@ class PlacementTest : public QObject {
   void panningACellMovesTheImageNotTheCell() {
     CanvasFixture f;
     f.FillCell(0, QStringLiteral("a.png"), 120, 80);
-    CImgRect& cell = *f.canvas->gridPhotos[0];
+    CImgRect& cell = *f.canvas->collage.gridPhotos[0];
     DoubleClick(f.canvas.get(), Centre(cell.frame));
     CAdjustFreePic& overlay = *f.canvas->adjustFreePic;
     const FloatRect frame = cell.frame;
@@ -103,7 +103,7 @@ class PlacementTest : public QObject {
     QFETCH(bool, taken);
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 100, 100}});
-    CImgRect& item = *f.canvas->freePhotos[0];
+    CImgRect& item = *f.canvas->collage.freePhotos[0];
     DoubleClick(f.canvas.get(), Centre(item.frame));
     CAdjustFreePic& overlay = *f.canvas->adjustFreePic;
     const EdgeRect before = overlay.placementRect;
@@ -117,7 +117,7 @@ class PlacementTest : public QObject {
   void edgeHandleZoomsAboutTheImageCentre() {
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 100, 100}});
-    CImgRect& item = *f.canvas->freePhotos[0];
+    CImgRect& item = *f.canvas->collage.freePhotos[0];
     DoubleClick(f.canvas.get(), Centre(item.frame));
     CAdjustFreePic& overlay = *f.canvas->adjustFreePic;
     QCOMPARE(overlay.placementRect, (EdgeRect{100, 100, 200, 200}));
@@ -134,7 +134,7 @@ class PlacementTest : public QObject {
   void turnOfTheImageIsCommittedOnRelease() {
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 100, 100}});
-    CImgRect& item = *f.canvas->freePhotos[0];
+    CImgRect& item = *f.canvas->collage.freePhotos[0];
     DoubleClick(f.canvas.get(), Centre(item.frame));
     CAdjustFreePic& overlay = *f.canvas->adjustFreePic;
     // The rotate handle lies 20 pixels above the centre (150, 150); a press on it and a move

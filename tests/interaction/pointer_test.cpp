@@ -36,9 +36,9 @@ bool ShowTwoFreePhotos(Canvas& canvas) {
   canvas.show();
   if (!QTest::qWaitForWindowExposed(&canvas)) return false;
   testsupport::EnterFree(canvas, 2);
-  canvas.freePhotos[0]->frame = {100, 100, 80, 60};
-  canvas.freePhotos[1]->frame = {300, 300, 80, 60};
-  for (const auto& item : canvas.freePhotos) item->frameAngle = 0;
+  canvas.collage.freePhotos[0]->frame = {100, 100, 80, 60};
+  canvas.collage.freePhotos[1]->frame = {300, 300, 80, 60};
+  for (const auto& item : canvas.collage.freePhotos) item->frameAngle = 0;
   return true;
 }
 
@@ -64,18 +64,18 @@ class PointerTest : public QObject {
     // does, and holds one above its centre instead.
     QCOMPARE(f.canvas->HitTestPhoto(QPoint(105, 110)), 0);
     QCOMPARE(f.canvas->HitTestPhoto(QPoint(200, 40)), -1);
-    f.canvas->freePhotos[0]->frameAngle = 90;
+    f.canvas->collage.freePhotos[0]->frameAngle = 90;
     QCOMPARE(f.canvas->HitTestPhoto(QPoint(105, 110)), -1);
     QCOMPARE(f.canvas->HitTestPhoto(QPoint(200, 40)), 0);
     // A turn in progress counts too.
-    f.canvas->freePhotos[0]->frameAngle = 45;
-    f.canvas->freePhotos[0]->frameAngleDelta = 45;
+    f.canvas->collage.freePhotos[0]->frameAngle = 45;
+    f.canvas->collage.freePhotos[0]->frameAngleDelta = 45;
     QCOMPARE(f.canvas->HitTestPhoto(QPoint(200, 40)), 0);
   }
 
   void cellHitTestIncludesLeftAndTopEdgesOnly() {
     CanvasFixture f;
-    const FloatRect frame = f.canvas->gridPhotos[6]->frame;
+    const FloatRect frame = f.canvas->collage.gridPhotos[6]->frame;
     const int left = int(frame.x);
     const int top = int(frame.y);
     QCOMPARE(f.canvas->HitTestPhoto(QPoint(left, top)), 6);
@@ -85,12 +85,12 @@ class PointerTest : public QObject {
 
   void pressOnACellSelectsAndOutlinesIt() {
     CanvasFixture f;
-    Press(f.canvas.get(), Centre(f.canvas->gridPhotos[3]->frame));
+    Press(f.canvas.get(), Centre(f.canvas->collage.gridPhotos[3]->frame));
     QCOMPARE(f.canvas->selectedIndex, 3);
     QCOMPARE(f.canvas->photoPressed, 1);
     QVERIFY(f.canvas->selectDlg->isVisible());
-    QCOMPARE(f.canvas->selectDlg->item, f.canvas->gridPhotos[3].get());
-    Release(f.canvas.get(), Centre(f.canvas->gridPhotos[3]->frame));
+    QCOMPARE(f.canvas->selectDlg->item, f.canvas->collage.gridPhotos[3].get());
+    Release(f.canvas.get(), Centre(f.canvas->collage.gridPhotos[3]->frame));
     QCOMPARE(f.canvas->photoPressed, 0);
     // A press beside every cell clears the selection and its outline.
     Press(f.canvas.get(), QPoint(1, 1));
@@ -101,7 +101,7 @@ class PointerTest : public QObject {
   void freePhotoFollowsAPlainDragThroughTheLayerCaches() {
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 80, 60}, {300, 300, 80, 60}});
-    CImgRect& item = *f.canvas->freePhotos[0];
+    CImgRect& item = *f.canvas->collage.freePhotos[0];
     Press(f.canvas.get(), QPoint(140, 130));
     QVERIFY(f.canvas->adjust->isVisible());
     Move(f.canvas.get(), QPoint(150, 135));
@@ -135,7 +135,7 @@ class PointerTest : public QObject {
     PlaceFree(f, {{100, 100, 80, 60}});
     Press(f.canvas.get(), QPoint(140, 130));
     Move(f.canvas.get(), QPoint(143, 133), Qt::MouseButtons(buttons), Qt::KeyboardModifiers(keys));
-    QCOMPARE(f.canvas->freePhotos[0]->frame, (FloatRect{100, 100, 80, 60}));
+    QCOMPARE(f.canvas->collage.freePhotos[0]->frame, (FloatRect{100, 100, 80, 60}));
     QCOMPARE(f.canvas->photoDragCache, 0);
   }
 
@@ -150,7 +150,7 @@ class PointerTest : public QObject {
     // The overlay covers the page: a click on the other photo goes through it.
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(340, 330));
     QCOMPARE(canvas.selectedIndex, 1);
-    QCOMPARE(adjust.item, canvas.freePhotos[1].get());
+    QCOMPARE(adjust.item, canvas.collage.freePhotos[1].get());
     // A press on a handle is the overlay's.
     QTest::mousePress(window, Qt::LeftButton, {}, QPoint(377, 357));
     QCOMPARE(adjust.dragging, 1);
@@ -171,11 +171,11 @@ class PointerTest : public QObject {
     QTest::mouseMove(window, QPoint(150, 135));
     QTest::mouseMove(window, QPoint(160, 140));
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(160, 140));
-    QCOMPARE(canvas.freePhotos[0]->frame, (FloatRect{120, 110, 80, 60}));
+    QCOMPARE(canvas.collage.freePhotos[0]->frame, (FloatRect{120, 110, 80, 60}));
     QCOMPARE(canvas.photoPressed, 0);
     QCOMPARE(canvas.photoDragCache, 0);
     QVERIFY(canvas.adjust->isVisible());
-    QCOMPARE(canvas.adjust->item, canvas.freePhotos[0].get());
+    QCOMPARE(canvas.adjust->item, canvas.collage.freePhotos[0].get());
   }
 };
 

@@ -50,7 +50,7 @@ inline void PlaceFree(testsupport::CanvasFixture& f, const std::vector<pictavo::
                       bool withPhotos = true) {
   testsupport::EnterFree(*f.canvas, int(frames.size()));
   for (size_t i = 0; i < frames.size(); ++i) {
-    pictavo::CImgRect& item = *f.canvas->freePhotos.at(i);
+    pictavo::CImgRect& item = *f.canvas->collage.freePhotos.at(i);
     item.frame = frames[i];
     item.frameAngle = 0;
     if (withPhotos) {

@@ -49,13 +49,13 @@ class DragRecorder {
 };
 
 QPoint CellCentre(const Canvas& canvas, int index) {
-  const FloatRect& frame = canvas.gridPhotos.at(static_cast<size_t>(index))->frame;
+  const FloatRect& frame = canvas.collage.gridPhotos.at(static_cast<size_t>(index))->frame;
   return QPoint(static_cast<int>(frame.x + frame.width / 2), static_cast<int>(frame.y + frame.height / 2));
 }
 
 // A point in the gap right of cell 0.
 QPoint GapBesideFirstCell(const Canvas& canvas) {
-  const FloatRect& frame = canvas.gridPhotos.front()->frame;
+  const FloatRect& frame = canvas.collage.gridPhotos.front()->frame;
   return QPoint(static_cast<int>(frame.x + frame.width) + 1, static_cast<int>(frame.y + frame.height / 2));
 }
 
@@ -95,7 +95,7 @@ class DragOver {
 
 bool HighlightShown(const Canvas& canvas, int index) {
   return canvas.adjust && canvas.adjust->isVisible() && canvas.adjust->highlightOnly == 1 &&
-         canvas.adjust->item == canvas.gridPhotos.at(static_cast<size_t>(index)).get();
+         canvas.adjust->item == canvas.collage.gridPhotos.at(static_cast<size_t>(index)).get();
 }
 
 // Whether some pixel of `picture` (its colour without the translucency) is near `color`.
@@ -218,9 +218,9 @@ class DragDropTest : public QObject {
     f.canvas->selectedIndex = 3;
     f.canvas->photoPressed = 1;
     DragRecorder recorder;
-    f.canvas->StartPhotoDrag(f.canvas->gridPhotos);
+    f.canvas->StartPhotoDrag(f.canvas->collage.gridPhotos);
     QCOMPARE(f.canvas->photoPressed, 0);
-    const QString path = f.canvas->gridPhotos[3]->path;
+    const QString path = f.canvas->collage.gridPhotos[3]->path;
     QCOMPARE(recorder.text, "3*" + path);
     QCOMPARE(recorder.files, QStringList({path}));
     QCOMPARE(recorder.picture.size(), QSize(50, 33));
@@ -270,7 +270,7 @@ class DragDropTest : public QObject {
     QVERIFY(drag.MoveTo(CellCentre(*f.canvas, 2)));
     QVERIFY(drag.DropAt(CellCentre(*f.canvas, 2)));
     QCOMPARE(f.canvas->dropTargetIndex, 2);
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos).mid(0, 4), cells);
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos).mid(0, 4), cells);
     QVERIFY(!f.canvas->adjust->isVisible());
   }
 
@@ -279,17 +279,17 @@ class DragDropTest : public QObject {
     DragOver drag(*f.canvas, ThumbnailDragData({f.Photo("gap.png", 40, 30)}));
     drag.MoveTo(GapBesideFirstCell(*f.canvas));
     QVERIFY(!drag.DropAt(GapBesideFirstCell(*f.canvas)));
-    for (const QString& name : PhotoNames(f.canvas->gridPhotos)) QCOMPARE(name, "-");
+    for (const QString& name : PhotoNames(f.canvas->collage.gridPhotos)) QCOMPARE(name, "-");
   }
 
   void exchangeDropSwapsThePhotos() {
     CanvasFixture f;
     f.FillCell(4, "four.png");
     f.FillCell(1, "one.png");
-    DragOver drag(*f.canvas, ExchangeDragData(4, f.canvas->gridPhotos[4]->path));
+    DragOver drag(*f.canvas, ExchangeDragData(4, f.canvas->collage.gridPhotos[4]->path));
     QVERIFY(drag.MoveTo(CellCentre(*f.canvas, 1)));
     QVERIFY(drag.DropAt(CellCentre(*f.canvas, 1)));
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos).mid(0, 5),
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos).mid(0, 5),
              QStringList({"-", "four.png", "-", "-", "one.png"}));
   }
 
@@ -305,7 +305,7 @@ class DragDropTest : public QObject {
     QVERIFY(drag.MoveTo(GapBesideFirstCell(*f.canvas)));
     QVERIFY(!f.canvas->adjust || !f.canvas->adjust->isVisible());
     QVERIFY(drag.DropAt(CellCentre(*f.canvas, 1)));
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos).mid(0, 5),
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos).mid(0, 5),
              QStringList({"p.jpg", "kept.png", "q.png", "r.bmp", "-"}));
 
     auto text = std::make_unique<QMimeData>();

@@ -282,7 +282,7 @@ class PhotoPaneTest : public QObject {
     frame.PhotoPane().ThumbList().LoadFolder(fill);
     QVERIFY(libraryfixtures::WaitUntilLoaded(frame.PhotoPane().ThumbList()));
     Q_EMIT frame.Ribbon().CommandTriggered(ID_BUTTON_SENDPHOTO);
-    const QStringList names = testsupport::PhotoNames(frame.View().GetCanvas().gridPhotos);
+    const QStringList names = testsupport::PhotoNames(frame.View().GetCanvas().collage.gridPhotos);
     QCOMPARE(names.size(), 20);
     for (const QString& name : names) QVERIFY2(name.startsWith('f'), qPrintable(name));
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 3);

@@ -38,12 +38,12 @@ void SeedNextCutAt(int percent) {
 // A new mosaic of `count` cells made from a fixed seed.
 void Remake(Canvas& canvas, int count, unsigned seed) {
   SeedCollageRandom(seed);
-  canvas.photoCount = count;
+  canvas.collage.photoCount = count;
   canvas.LayoutClassic(LayoutMode::CountChanged);
 }
 
 void GivePhoto(CanvasFixture& f, int cell, const QString& name) {
-  f.canvas->classicPhotos.at(static_cast<size_t>(cell))->SetImage(f.Photo(name, 40, 30));
+  f.canvas->collage.classicPhotos.at(static_cast<size_t>(cell))->SetImage(f.Photo(name, 40, 30));
 }
 
 QString Describe(const EdgeRect& r) {
@@ -106,14 +106,15 @@ QString SubtreeFault(const CMulitRect& node, const std::set<const CMulitRect*>& 
 // tiles `root` minus the gaps, splitNodes holds exactly its nodes with the inner ones first,
 // and every cell of the list, numbered by position, is shown by exactly one leaf.
 QString TreeFault(const Canvas& canvas, const EdgeRect& root) {
-  const SplitNodeList& nodes = canvas.splitNodes;
-  if (!canvas.splitRoot) {
-    return nodes.empty() && canvas.classicPhotos.empty() ? QString()
-                                                         : QStringLiteral("nodes without a root");
+  const SplitNodeList& nodes = canvas.collage.splitNodes;
+  if (!canvas.collage.splitRoot) {
+    return nodes.empty() && canvas.collage.classicPhotos.empty()
+               ? QString()
+               : QStringLiteral("nodes without a root");
   }
-  if (canvas.splitRoot->parent) return QStringLiteral("the root has a parent");
-  if (!(canvas.splitRoot->rect == root)) {
-    return QStringLiteral("root at %1").arg(Describe(canvas.splitRoot->rect));
+  if (canvas.collage.splitRoot->parent) return QStringLiteral("the root has a parent");
+  if (!(canvas.collage.splitRoot->rect == root)) {
+    return QStringLiteral("root at %1").arg(Describe(canvas.collage.splitRoot->rect));
   }
   std::set<const CMulitRect*> listed;
   bool leafSeen = false;
@@ -125,16 +126,16 @@ QString TreeFault(const Canvas& canvas, const EdgeRect& root) {
   }
   std::map<const CImgRect*, int> shown;
   size_t reached = 0;
-  const QString fault = SubtreeFault(*canvas.splitRoot, listed, shown, reached);
+  const QString fault = SubtreeFault(*canvas.collage.splitRoot, listed, shown, reached);
   if (!fault.isEmpty()) return fault;
   if (reached != nodes.size()) return QStringLiteral("splitNodes holds nodes outside the tree");
-  if (shown.size() != canvas.classicPhotos.size()) {
+  if (shown.size() != canvas.collage.classicPhotos.size()) {
     return QStringLiteral("%1 leaves show photos, the list has %2")
         .arg(shown.size())
-        .arg(canvas.classicPhotos.size());
+        .arg(canvas.collage.classicPhotos.size());
   }
-  for (size_t k = 0; k < canvas.classicPhotos.size(); ++k) {
-    const CImgRect* cell = canvas.classicPhotos[k].get();
+  for (size_t k = 0; k < canvas.collage.classicPhotos.size(); ++k) {
+    const CImgRect* cell = canvas.collage.classicPhotos[k].get();
     if (cell->index != int(k)) {
       return QStringLiteral("cell %1 has index %2").arg(k).arg(cell->index);
     }
@@ -311,20 +312,20 @@ class ClassicLayoutTest : public QObject {
     QFETCH(int, spacing);
     QFETCH(int, cells);
     CanvasFixture f;
-    f.canvas->spacingX = f.canvas->spacingY = spacing;
+    f.canvas->collage.spacingX = f.canvas->collage.spacingY = spacing;
     testsupport::EnterClassic(*f.canvas, count);
     const Canvas& c = *f.canvas;
     const EdgeRect root{spacing, spacing, 500 - spacing, 500 - spacing};
 
     QCOMPARE(TreeFault(c, root), QString());
-    QCOMPARE(c.photoCount, int(c.classicPhotos.size()));
+    QCOMPARE(c.collage.photoCount, int(c.collage.classicPhotos.size()));
     if (cells >= 0) {
-      QCOMPARE(int(c.classicPhotos.size()), cells);
+      QCOMPARE(int(c.collage.classicPhotos.size()), cells);
     } else {
-      QVERIFY(!c.classicPhotos.empty() && int(c.classicPhotos.size()) < count);
+      QVERIFY(!c.collage.classicPhotos.empty() && int(c.collage.classicPhotos.size()) < count);
     }
-    if (count > 0) QCOMPARE(c.classicArea, root);
-    if (count == 1) QCOMPARE(c.classicPhotos[0]->frame, FrameOf(root));
+    if (count > 0) QCOMPARE(c.collage.classicArea, root);
+    if (count == 1) QCOMPARE(c.collage.classicPhotos[0]->frame, FrameOf(root));
   }
 
   void buildFillsTheCellsWithTheCarriedPhotos_data() {
@@ -342,9 +343,9 @@ class ClassicLayoutTest : public QObject {
     for (int k = 0; k < 3; ++k) f.FillCell(k, QStringLiteral("p%1.png").arg(k));
     testsupport::EnterClassic(*f.canvas, count);
 
-    QCOMPARE(PhotoNames(f.canvas->classicPhotos), names);
+    QCOMPARE(PhotoNames(f.canvas->collage.classicPhotos), names);
     QVERIFY(f.canvas->carryList.empty());
-    for (const auto& cell : f.canvas->classicPhotos) {
+    for (const auto& cell : f.canvas->collage.classicPhotos) {
       if (cell->HasImage()) QCOMPARE(cell->cache.size(), SizeOf(cell->frame));
     }
   }
@@ -354,8 +355,8 @@ class ClassicLayoutTest : public QObject {
     for (int k = 0; k < 3; ++k) f.FillCell(k, QStringLiteral("p%1.png").arg(k));
     testsupport::EnterClassic(*f.canvas, 6);
     std::vector<double> ratios;
-    for (const auto& node : f.canvas->splitNodes) ratios.push_back(node->ratio);
-    const CMulitRect* root = f.canvas->splitRoot;
+    for (const auto& node : f.canvas->collage.splitNodes) ratios.push_back(node->ratio);
+    const CMulitRect* root = f.canvas->collage.splitRoot;
 
     testsupport::EnterGrid(*f.canvas);
     f.canvas->resize(700, 700);
@@ -364,16 +365,17 @@ class ClassicLayoutTest : public QObject {
     CanvasFixture::ProcessEvents();
 
     const Canvas& c = *f.canvas;
-    QCOMPARE(c.splitRoot, root);
+    QCOMPARE(c.collage.splitRoot, root);
     std::vector<double> ratiosAfter;
-    for (const auto& node : c.splitNodes) ratiosAfter.push_back(node->ratio);
+    for (const auto& node : c.collage.splitNodes) ratiosAfter.push_back(node->ratio);
     QCOMPARE(ratiosAfter, ratios);
     QCOMPARE(TreeFault(c, {5, 5, 695, 695}), QString());
-    QCOMPARE(c.classicArea, (EdgeRect{5, 5, 695, 695}));
-    QCOMPARE(PhotoNames(c.classicPhotos).mid(0, 3), QStringList({"p0.png", "p1.png", "p2.png"}));
+    QCOMPARE(c.collage.classicArea, (EdgeRect{5, 5, 695, 695}));
+    QCOMPARE(PhotoNames(c.collage.classicPhotos).mid(0, 3),
+             QStringList({"p0.png", "p1.png", "p2.png"}));
     // Photos carried in before the cells moved are cropped again to the cells' new shapes.
     for (int k = 0; k < 3; ++k) {
-      const CImgRect& cell = *c.classicPhotos[size_t(k)];
+      const CImgRect& cell = *c.collage.classicPhotos[size_t(k)];
       QCOMPARE(cell.cache.size(), SizeOf(cell.frame));
     }
   }
@@ -384,22 +386,24 @@ class ClassicLayoutTest : public QObject {
     Remake(*f.canvas, 12, 3);
     GivePhoto(f, 0, QStringLiteral("a.png"));
     std::vector<std::pair<int, double>> cuts;
-    for (const auto& node : f.canvas->splitNodes) cuts.emplace_back(node->orientation, node->ratio);
-    const QSize cacheBefore = f.canvas->classicPhotos[0]->cache.size();
+    for (const auto& node : f.canvas->collage.splitNodes)
+      cuts.emplace_back(node->orientation, node->ratio);
+    const QSize cacheBefore = f.canvas->collage.classicPhotos[0]->cache.size();
 
-    f.canvas->spacingX = f.canvas->spacingY = 20;
-    f.canvas->marginLeft = 30;
+    f.canvas->collage.spacingX = f.canvas->collage.spacingY = 20;
+    f.canvas->collage.marginLeft = 30;
     f.canvas->refitPending = 1;
     f.canvas->LayoutClassic(LayoutMode::Relayout);
 
     const Canvas& c = *f.canvas;
     const EdgeRect root{50, 20, 480, 480};
     QCOMPARE(TreeFault(c, root), QString());
-    QCOMPARE(c.classicArea, root);
+    QCOMPARE(c.collage.classicArea, root);
     std::vector<std::pair<int, double>> cutsAfter;
-    for (const auto& node : c.splitNodes) cutsAfter.emplace_back(node->orientation, node->ratio);
+    for (const auto& node : c.collage.splitNodes)
+      cutsAfter.emplace_back(node->orientation, node->ratio);
     QCOMPARE(cutsAfter, cuts);
-    const CImgRect& cell = *c.classicPhotos[0];
+    const CImgRect& cell = *c.collage.classicPhotos[0];
     QCOMPARE(cell.cache.size(), cacheBefore);  // the refit waits for the posted message
     CanvasFixture::ProcessEvents();
     QCOMPARE(c.refitPending, 0);
@@ -412,33 +416,34 @@ class ClassicLayoutTest : public QObject {
     for (int k = 0; k < 5; ++k) GivePhoto(f, k, QStringLiteral("p%1.png").arg(k));
     Remake(*f.canvas, 5, 1);
     std::vector<EdgeRect> before;
-    for (const auto& node : f.canvas->splitNodes) before.push_back(node->rect);
+    for (const auto& node : f.canvas->collage.splitNodes) before.push_back(node->rect);
 
     Remake(*f.canvas, 5, 2);
     const Canvas& c = *f.canvas;
     std::vector<EdgeRect> after;
-    for (const auto& node : c.splitNodes) after.push_back(node->rect);
+    for (const auto& node : c.collage.splitNodes) after.push_back(node->rect);
     QVERIFY(after != before);
     QCOMPARE(TreeFault(c, kRoot500), QString());
-    QCOMPARE(PhotoNames(c.classicPhotos),
+    QCOMPARE(PhotoNames(c.collage.classicPhotos),
              QStringList({"p0.png", "p1.png", "p2.png", "p3.png", "p4.png"}));
-    for (const auto& cell : c.classicPhotos) QCOMPARE(cell->cache.size(), SizeOf(cell->frame));
+    for (const auto& cell : c.collage.classicPhotos)
+      QCOMPARE(cell->cache.size(), SizeOf(cell->frame));
   }
 
   void countChangesAddEmptyCellsAndDropTheLastPhotos() {
     CanvasFixture f;
     testsupport::EnterClassic(*f.canvas, 3);
     for (int k = 0; k < 3; ++k) GivePhoto(f, k, QStringLiteral("p%1.png").arg(k));
-    const std::weak_ptr<const QImage> lastPhoto = f.canvas->classicPhotos[2]->image;
+    const std::weak_ptr<const QImage> lastPhoto = f.canvas->collage.classicPhotos[2]->image;
 
     Remake(*f.canvas, 6, 4);
-    QCOMPARE(PhotoNames(f.canvas->classicPhotos),
+    QCOMPARE(PhotoNames(f.canvas->collage.classicPhotos),
              QStringList({"p0.png", "p1.png", "p2.png", "-", "-", "-"}));
     QCOMPARE(TreeFault(*f.canvas, kRoot500), QString());
 
     f.canvas->selectedIndex = 4;
     Remake(*f.canvas, 2, 5);
-    QCOMPARE(PhotoNames(f.canvas->classicPhotos), QStringList({"p0.png", "p1.png"}));
+    QCOMPARE(PhotoNames(f.canvas->collage.classicPhotos), QStringList({"p0.png", "p1.png"}));
     QVERIFY(lastPhoto.expired());
     QCOMPARE(f.canvas->selectedIndex, -1);  // it pointed past the list
     QCOMPARE(TreeFault(*f.canvas, kRoot500), QString());
@@ -449,13 +454,14 @@ class ClassicLayoutTest : public QObject {
     CanvasFixture f;
     testsupport::EnterClassic(*f.canvas, 4);
     for (int k = 0; k < 4; ++k) GivePhoto(f, k, QStringLiteral("p%1.png").arg(k));
-    f.canvas->spacingX = f.canvas->spacingY = 100;
+    f.canvas->collage.spacingX = f.canvas->collage.spacingY = 100;
     Remake(*f.canvas, 100, 6);
     const Canvas& c = *f.canvas;
-    QVERIFY(c.classicPhotos.size() < 100);
-    QCOMPARE(c.photoCount, int(c.classicPhotos.size()));  // the count says what the page holds
+    QVERIFY(c.collage.classicPhotos.size() < 100);
+    QCOMPARE(c.collage.photoCount,
+             int(c.collage.classicPhotos.size()));  // the count says what the page holds
     QCOMPARE(TreeFault(c, {100, 100, 400, 400}), QString());
-    QCOMPARE(PhotoNames(c.classicPhotos).mid(0, 4),
+    QCOMPARE(PhotoNames(c.collage.classicPhotos).mid(0, 4),
              QStringList({"p0.png", "p1.png", "p2.png", "p3.png"}));
   }
 
@@ -473,22 +479,22 @@ class ClassicLayoutTest : public QObject {
     // 100 cells with gaps of 50 do not fit on 900 x 563: many cuts fail.
     CanvasFixture f(900, 563);
     Canvas& c = *f.canvas;
-    c.spacingX = c.spacingY = 50;
+    c.collage.spacingX = c.collage.spacingY = 50;
     Remake(c, 100, seed);
-    const int cells = int(c.classicPhotos.size());
+    const int cells = int(c.collage.classicPhotos.size());
     QVERIFY(cells < 100);
-    QCOMPARE(c.photoCount, cells);
+    QCOMPARE(c.collage.photoCount, cells);
     for (int k = 0; k < cells; ++k) GivePhoto(f, k, QStringLiteral("p%1.png").arg(k));
-    const QStringList photos = PhotoNames(c.classicPhotos);
+    const QStringList photos = PhotoNames(c.collage.classicPhotos);
     for (int round = 0; round < 10; ++round) {
       if (shuffle) {
         c.ShuffleClassic();
       } else {
-        c.photoCount = 100;
+        c.collage.photoCount = 100;
         c.LayoutClassic(LayoutMode::CountChanged);
       }
-      QCOMPARE(PhotoNames(c.classicPhotos).mid(0, cells), photos);
-      QCOMPARE(c.photoCount, int(c.classicPhotos.size()));
+      QCOMPARE(PhotoNames(c.collage.classicPhotos).mid(0, cells), photos);
+      QCOMPARE(c.collage.photoCount, int(c.collage.classicPhotos.size()));
       QCOMPARE(TreeFault(c, {50, 50, 850, 513}), QString());
     }
   }
@@ -498,18 +504,18 @@ class ClassicLayoutTest : public QObject {
     testsupport::EnterClassic(*f.canvas, 4);
     Remake(*f.canvas, 0, 7);
     Canvas& c = *f.canvas;
-    QVERIFY(c.classicPhotos.empty());
-    QVERIFY(c.splitNodes.empty());
-    QVERIFY(!c.splitRoot);
+    QVERIFY(c.collage.classicPhotos.empty());
+    QVERIFY(c.collage.splitNodes.empty());
+    QVERIFY(!c.collage.splitRoot);
     c.SplitCell({250, 250}, kHorizontalCut);
     c.MergeCell({250, 250});
     c.LayoutClassic(LayoutMode::Relayout);
-    QVERIFY(c.classicPhotos.empty());
-    QCOMPARE(c.photoCount, 0);
+    QVERIFY(c.collage.classicPhotos.empty());
+    QCOMPARE(c.collage.photoCount, 0);
 
     Remake(c, 3, 8);
     QCOMPARE(TreeFault(c, kRoot500), QString());
-    QCOMPARE(c.classicPhotos.size(), size_t(3));
+    QCOMPARE(c.collage.classicPhotos.size(), size_t(3));
   }
 
   void splitCellKeepsThePhotoInTheFirstPart_data() {
@@ -534,16 +540,16 @@ class ClassicLayoutTest : public QObject {
 
     const Canvas& c = *f.canvas;
     QCOMPARE(TreeFault(c, kRoot500), QString());
-    QCOMPARE(c.photoCount, 2);
-    QCOMPARE(c.splitRoot->orientation, orientation);
-    QCOMPARE(c.splitRoot->first->halfGap, 3);
-    QCOMPARE(c.splitRoot->second->halfGap, 2);
-    QCOMPARE(PhotoNames(c.classicPhotos), QStringList({"a.png", "-"}));
-    const CImgRect& kept = *c.classicPhotos[0];
+    QCOMPARE(c.collage.photoCount, 2);
+    QCOMPARE(c.collage.splitRoot->orientation, orientation);
+    QCOMPARE(c.collage.splitRoot->first->halfGap, 3);
+    QCOMPARE(c.collage.splitRoot->second->halfGap, 2);
+    QCOMPARE(PhotoNames(c.collage.classicPhotos), QStringList({"a.png", "-"}));
+    const CImgRect& kept = *c.collage.classicPhotos[0];
     QCOMPARE(kept.frame, FrameOf(first));
     QCOMPARE(kept.cache.size(), SizeOf(kept.frame));
-    QCOMPARE(c.classicPhotos[1]->frame, FrameOf(second));
-    QCOMPARE(c.splitNodes.size(), size_t(3));
+    QCOMPARE(c.collage.classicPhotos[1]->frame, FrameOf(second));
+    QCOMPARE(c.collage.splitNodes.size(), size_t(3));
   }
 
   void cellOperationsAwayFromTheCellsChangeNothing_data() {
@@ -565,9 +571,9 @@ class ClassicLayoutTest : public QObject {
 
     f.canvas->SplitCell(point, orientation);
     if (orientation != 2) f.canvas->MergeCell(point);
-    QCOMPARE(f.canvas->splitNodes.size(), size_t(3));
-    QCOMPARE(f.canvas->classicPhotos.size(), size_t(2));
-    QCOMPARE(f.canvas->photoCount, 2);
+    QCOMPARE(f.canvas->collage.splitNodes.size(), size_t(3));
+    QCOMPARE(f.canvas->collage.classicPhotos.size(), size_t(2));
+    QCOMPARE(f.canvas->collage.photoCount, 2);
   }
 
   void mergingTheOnlyCellChangesNothing() {
@@ -577,8 +583,8 @@ class ClassicLayoutTest : public QObject {
     f.canvas->MergeCell({250, 250});
     const Canvas& c = *f.canvas;
     QCOMPARE(TreeFault(c, kRoot500), QString());
-    QCOMPARE(PhotoNames(c.classicPhotos), QStringList({"a.png"}));
-    QCOMPARE(c.photoCount, 1);
+    QCOMPARE(PhotoNames(c.collage.classicPhotos), QStringList({"a.png"}));
+    QCOMPARE(c.collage.photoCount, 1);
   }
 
   void mergeKeepsThePhotoOfTheCellNotClicked_data() {
@@ -603,11 +609,11 @@ class ClassicLayoutTest : public QObject {
     f.canvas->MergeCell(click);
     const Canvas& c = *f.canvas;
     QCOMPARE(TreeFault(c, kRoot500), QString());
-    QCOMPARE(c.splitNodes.size(), size_t(1));
-    QCOMPARE(PhotoNames(c.classicPhotos), QStringList({kept}));
-    QCOMPARE(c.photoCount, 1);
+    QCOMPARE(c.collage.splitNodes.size(), size_t(1));
+    QCOMPARE(PhotoNames(c.collage.classicPhotos), QStringList({kept}));
+    QCOMPARE(c.collage.photoCount, 1);
     QCOMPARE(c.selectedIndex, selectedAfter);
-    const CImgRect& cell = *c.classicPhotos[0];
+    const CImgRect& cell = *c.collage.classicPhotos[0];
     QCOMPARE(cell.cache.size(), SizeOf(cell.frame));
   }
 
@@ -621,20 +627,21 @@ class ClassicLayoutTest : public QObject {
     SeedNextCutAt(60);
     f.canvas->SplitCell({250, 400}, kVerticalCut);  // b left, an empty cell right
     GivePhoto(f, 2, QStringLiteral("c.png"));
-    const std::weak_ptr<const QImage> removed = f.canvas->classicPhotos[0]->image;
+    const std::weak_ptr<const QImage> removed = f.canvas->collage.classicPhotos[0]->image;
 
     f.canvas->MergeCell({250, 100});
     const Canvas& c = *f.canvas;
     QCOMPARE(TreeFault(c, kRoot500), QString());
-    QCOMPARE(c.splitNodes.size(), size_t(3));
-    QCOMPARE(c.splitRoot->orientation, kVerticalCut);
-    QCOMPARE(c.splitRoot->ratio, 0.6);
-    QCOMPARE(PhotoNames(c.classicPhotos), QStringList({"b.png", "c.png"}));
-    QCOMPARE(c.classicPhotos[0]->frame, FrameOf({5, 5, 296, 495}));
-    QCOMPARE(c.classicPhotos[1]->frame, FrameOf({301, 5, 495, 495}));
-    for (const auto& cell : c.classicPhotos) QCOMPARE(cell->cache.size(), SizeOf(cell->frame));
+    QCOMPARE(c.collage.splitNodes.size(), size_t(3));
+    QCOMPARE(c.collage.splitRoot->orientation, kVerticalCut);
+    QCOMPARE(c.collage.splitRoot->ratio, 0.6);
+    QCOMPARE(PhotoNames(c.collage.classicPhotos), QStringList({"b.png", "c.png"}));
+    QCOMPARE(c.collage.classicPhotos[0]->frame, FrameOf({5, 5, 296, 495}));
+    QCOMPARE(c.collage.classicPhotos[1]->frame, FrameOf({301, 5, 495, 495}));
+    for (const auto& cell : c.collage.classicPhotos)
+      QCOMPARE(cell->cache.size(), SizeOf(cell->frame));
     QVERIFY(removed.expired());
-    QCOMPARE(c.photoCount, 2);
+    QCOMPARE(c.collage.photoCount, 2);
   }
 
   void removeClassicPhotoRenumbersTheRest_data() {
@@ -659,13 +666,13 @@ class ClassicLayoutTest : public QObject {
       auto cell = std::make_unique<CImgRect>();
       cell->path = QStringLiteral("p%1").arg(k);
       cell->index = k;
-      canvas.classicPhotos.push_back(std::move(cell));
+      canvas.collage.classicPhotos.push_back(std::move(cell));
     }
     canvas.selectedIndex = selected;
     canvas.RemoveClassicPhoto(removed);
-    QCOMPARE(PhotoNames(canvas.classicPhotos), names);
-    for (size_t k = 0; k < canvas.classicPhotos.size(); ++k) {
-      QCOMPARE(canvas.classicPhotos[k]->index, int(k));
+    QCOMPARE(PhotoNames(canvas.collage.classicPhotos), names);
+    for (size_t k = 0; k < canvas.collage.classicPhotos.size(); ++k) {
+      QCOMPARE(canvas.collage.classicPhotos[k]->index, int(k));
     }
     QCOMPARE(canvas.selectedIndex, selectedAfter);
   }
@@ -688,21 +695,22 @@ class ClassicLayoutTest : public QObject {
     for (int step = 0; step < 300; ++step) {
       const QPoint point(Trunc(CollageUniform() * 500), Trunc(CollageUniform() * 500));
       const double action = CollageUniform();
-      const size_t cellsBefore = c.classicPhotos.size();
+      const size_t cellsBefore = c.collage.classicPhotos.size();
       if (action < 0.45) {
         c.SplitCell(point, CollageUniform() < 0.5 ? kHorizontalCut : kVerticalCut);
-        splits += c.classicPhotos.size() > cellsBefore;
+        splits += c.collage.classicPhotos.size() > cellsBefore;
       } else if (action < 0.9) {
         c.MergeCell(point);
-        merges += c.classicPhotos.size() < cellsBefore;
+        merges += c.collage.classicPhotos.size() < cellsBefore;
       } else {
-        c.spacingX = c.spacingY = Trunc(CollageUniform() * 12);
+        c.collage.spacingX = c.collage.spacingY = Trunc(CollageUniform() * 12);
         c.LayoutClassic(LayoutMode::Relayout);
       }
-      const EdgeRect root{c.spacingX, c.spacingX, 500 - c.spacingX, 500 - c.spacingX};
+      const EdgeRect root{c.collage.spacingX, c.collage.spacingX, 500 - c.collage.spacingX,
+                          500 - c.collage.spacingX};
       const QString fault = TreeFault(c, root);
       if (!fault.isEmpty()) QFAIL(qPrintable(QStringLiteral("step %1: %2").arg(step).arg(fault)));
-      QCOMPARE(c.photoCount, int(c.classicPhotos.size()));
+      QCOMPARE(c.collage.photoCount, int(c.collage.classicPhotos.size()));
     }
     QVERIFY(splits > 30);
     QVERIFY(merges > 30);

@@ -14,7 +14,7 @@ namespace {
 // A 2 x 2 grid with photos in cells 1 and 3.
 struct TwoByTwo : CanvasFixture {
   TwoByTwo() {
-    canvas->gridRows = canvas->gridCols = 2;
+    canvas->collage.gridRows = canvas->collage.gridCols = 2;
     canvas->LayoutGrid(LayoutMode::CountChanged);
     FillCell(1, QStringLiteral("one.png"));
     FillCell(3, QStringLiteral("three.png"));
@@ -65,7 +65,8 @@ class PhotoDropTest : public QObject {
   void listFillsTheEmptyCellsInOrder() {
     TwoByTwo f;
     f.canvas->OnPhotosDropped(f.List({"a.png", "b.png", "c.png"}), 1);
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos), QStringList({"a.png", "one.png", "b.png", "three.png"}));
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos),
+             QStringList({"a.png", "one.png", "b.png", "three.png"}));
   }
 
   void listOnAFullPageReplacesOnlyWhenAsked() {
@@ -74,28 +75,32 @@ class PhotoDropTest : public QObject {
     f.canvas->dropTargetIndex = 2;
     const QString list = f.List({"x.png", "y.png", "z.png"});
     f.canvas->OnPhotosDropped(list, 0);
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos), QStringList({"a.png", "one.png", "b.png", "three.png"}));
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos),
+             QStringList({"a.png", "one.png", "b.png", "three.png"}));
     f.canvas->OnPhotosDropped(list, 1);
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos), QStringList({"a.png", "one.png", "x.png", "three.png"}));
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos),
+             QStringList({"a.png", "one.png", "x.png", "three.png"}));
   }
 
   void singlePhotoReplacesTheTargetAndResetsItsRotation() {
     TwoByTwo f;
-    f.canvas->gridPhotos[1]->imageAngle = 30;
+    f.canvas->collage.gridPhotos[1]->imageAngle = 30;
     f.canvas->dropTargetIndex = 1;
     f.canvas->OnPhotosDropped(f.Photo(QStringLiteral("new.png"), 60, 40), 1);
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos)[1], QStringLiteral("new.png"));
-    QCOMPARE(f.canvas->gridPhotos[1]->imageAngle, 0.0);
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos)[1], QStringLiteral("new.png"));
+    QCOMPARE(f.canvas->collage.gridPhotos[1]->imageAngle, 0.0);
   }
 
   void exchangeSwapsTwoPhotos() {
     TwoByTwo f;
     f.canvas->dropTargetIndex = 1;
-    f.canvas->OnPhotosDropped(QStringLiteral("3*") + f.canvas->gridPhotos[3]->path, 1);
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos), QStringList({"-", "three.png", "-", "one.png"}));
+    f.canvas->OnPhotosDropped(QStringLiteral("3*") + f.canvas->collage.gridPhotos[3]->path, 1);
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos),
+             QStringList({"-", "three.png", "-", "one.png"}));
     f.canvas->dropTargetIndex = 3;
-    f.canvas->OnPhotosDropped(QStringLiteral("3*") + f.canvas->gridPhotos[3]->path, 1);
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos), QStringList({"-", "three.png", "-", "one.png"}));
+    f.canvas->OnPhotosDropped(QStringLiteral("3*") + f.canvas->collage.gridPhotos[3]->path, 1);
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos),
+             QStringList({"-", "three.png", "-", "one.png"}));
   }
 
   void dropsOutsideTheListChangeNothing() {
@@ -103,8 +108,9 @@ class PhotoDropTest : public QObject {
     f.canvas->dropTargetIndex = -1;
     f.canvas->OnPhotosDropped(f.Photo(QStringLiteral("a.png"), 60, 40), 1);
     f.canvas->dropTargetIndex = 0;
-    f.canvas->OnPhotosDropped(QStringLiteral("9*") + f.canvas->gridPhotos[1]->path, 1);
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos), QStringList({"-", "one.png", "-", "three.png"}));
+    f.canvas->OnPhotosDropped(QStringLiteral("9*") + f.canvas->collage.gridPhotos[1]->path, 1);
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos),
+             QStringList({"-", "one.png", "-", "three.png"}));
   }
 
   void filesWithAnyCharacterInTheirNameArrive() {
@@ -112,9 +118,9 @@ class PhotoDropTest : public QObject {
     const QStringList paths = {f.Photo(QStringLiteral("a|b*c ü.png"), 60, 40),
                                f.Photo(QStringLiteral("7*x.png"), 60, 40)};
     f.canvas->DropPhotoList(paths, 0);
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos),
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos),
              QStringList({"a|b*c ü.png", "one.png", "7*x.png", "three.png"}));
-    QVERIFY(f.canvas->gridPhotos[0]->HasImage());
+    QVERIFY(f.canvas->collage.gridPhotos[0]->HasImage());
   }
 };
 

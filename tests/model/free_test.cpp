@@ -140,21 +140,21 @@ class FreeLayoutTest : public QObject {
     QFETCH(double, side);
     CanvasFixture f;
     Canvas& c = *f.canvas;
-    c.marginLeft = margins.left();
-    c.marginTop = margins.top();
-    c.marginRight = margins.right();
-    c.marginBottom = margins.bottom();
-    c.photoCount = count;
-    const int left = c.marginLeft;
-    const int right = 500 - c.marginRight;
-    const int bottom = 500 - c.marginBottom;
+    c.collage.marginLeft = margins.left();
+    c.collage.marginTop = margins.top();
+    c.collage.marginRight = margins.right();
+    c.collage.marginBottom = margins.bottom();
+    c.collage.photoCount = count;
+    const int left = c.collage.marginLeft;
+    const int right = 500 - c.collage.marginRight;
+    const int bottom = 500 - c.collage.marginBottom;
     int minX = 1000, maxX = -1000, minY = 1000, maxY = -1000, minAngle = 1000, maxAngle = -1000;
     for (unsigned seed = 1; seed <= 300; ++seed) {
       SeedCollageRandom(seed);
       const FreeFrame frame = c.RandomFreeFrame();
       QVERIFY(Near(frame.side, side, 1e-9));
       QVERIFY(frame.x >= left && frame.x + frame.side <= right);
-      QVERIFY(frame.y >= c.marginTop && frame.y + frame.side <= bottom);
+      QVERIFY(frame.y >= c.collage.marginTop && frame.y + frame.side <= bottom);
       QVERIFY(frame.angle >= 0 && frame.angle <= 89);
       minX = std::min(minX, frame.x);
       maxX = std::max(maxX, frame.x);
@@ -165,13 +165,13 @@ class FreeLayoutTest : public QObject {
     }
     // The draws cover the whole range, not a part of it.
     QVERIFY(minX < left + 10 && maxX > int(right - side) - 11);
-    QVERIFY(minY < c.marginTop + 10 && maxY > int(bottom - side) - 11);
+    QVERIFY(minY < c.collage.marginTop + 10 && maxY > int(bottom - side) - 11);
     QVERIFY(minAngle < 5 && maxAngle > 84);
   }
 
   void randomFrameDrawsXThenYThenTilt() {
     CanvasFixture f;
-    f.canvas->photoCount = 20;
+    f.canvas->collage.photoCount = 20;
     SeedCollageRandom(99);
     const double ux = CollageUniform();
     const double uy = CollageUniform();
@@ -193,11 +193,11 @@ class FreeLayoutTest : public QObject {
     CanvasFixture f;
     testsupport::EnterFree(*f.canvas, count);
     const Canvas& c = *f.canvas;
-    QCOMPARE(int(c.freePhotos.size()), count);
+    QCOMPARE(int(c.collage.freePhotos.size()), count);
     QCOMPARE(c.GetPhotoCount(), count);
-    QCOMPARE(c.freeArea, (EdgeRect{0, 0, 500, 500}));
+    QCOMPARE(c.collage.freeArea, (EdgeRect{0, 0, 500, 500}));
     for (int k = 0; k < count; ++k) {
-      const CImgRect& item = *c.freePhotos[static_cast<size_t>(k)];
+      const CImgRect& item = *c.collage.freePhotos[static_cast<size_t>(k)];
       QCOMPARE(item.index, k);
       QCOMPARE(item.isCell, 0);
       QVERIFY(item.path.isEmpty());
@@ -223,12 +223,13 @@ class FreeLayoutTest : public QObject {
     f.FillCell(5, QStringLiteral("tall.png"), 200, 400);
     testsupport::EnterFree(*f.canvas, 20, circular);
     const Canvas& c = *f.canvas;
-    QCOMPARE(PhotoNames(c.freePhotos).mid(0, 3), QStringList({"wide.png", "tall.png", "-"}));
-    QCOMPARE(c.freePhotos[0]->frame.height, float(height));
-    QCOMPARE(c.freePhotos[0]->frame.width, float(int(1.5f * float(height))));
-    QCOMPARE(c.freePhotos[1]->frame.width, float(int(0.5f * float(height))));
-    QCOMPARE(c.freePhotos[2]->frame.width, float(height));
-    if (circular) QCOMPARE(c.ringCount, 3);
+    QCOMPARE(PhotoNames(c.collage.freePhotos).mid(0, 3),
+             QStringList({"wide.png", "tall.png", "-"}));
+    QCOMPARE(c.collage.freePhotos[0]->frame.height, float(height));
+    QCOMPARE(c.collage.freePhotos[0]->frame.width, float(int(1.5f * float(height))));
+    QCOMPARE(c.collage.freePhotos[1]->frame.width, float(int(0.5f * float(height))));
+    QCOMPARE(c.collage.freePhotos[2]->frame.width, float(height));
+    if (circular) QCOMPARE(c.collage.ringCount, 3);
   }
 
   void rebuildingAnExistingListKeepsItsFrames_data() {
@@ -241,16 +242,17 @@ class FreeLayoutTest : public QObject {
     CanvasFixture f;
     Canvas& c = *f.canvas;
     testsupport::EnterFree(c, 20);
-    f.canvas->freePhotos[3]->SetImage(f.Photo(QStringLiteral("a.png"), 100, 100));
-    const std::vector<FloatRect> before = Frames(c.freePhotos);
+    f.canvas->collage.freePhotos[3]->SetImage(f.Photo(QStringLiteral("a.png"), 100, 100));
+    const std::vector<FloatRect> before = Frames(c.collage.freePhotos);
     testsupport::EnterGrid(c);
-    c.marginLeft = 100;
+    c.collage.marginLeft = 100;
     testsupport::EnterFree(c, 20, circular);
-    QCOMPARE(int(c.freePhotos.size()), 20);
-    QCOMPARE(PhotoNames(c.freePhotos)[0], QStringLiteral("a.png"));  // carried back from the Grid
-    QCOMPARE(c.freeArea, (EdgeRect{100, 0, 500, 500}));
+    QCOMPARE(int(c.collage.freePhotos.size()), 20);
+    QCOMPARE(PhotoNames(c.collage.freePhotos)[0],
+             QStringLiteral("a.png"));  // carried back from the Grid
+    QCOMPARE(c.collage.freeArea, (EdgeRect{100, 0, 500, 500}));
     for (size_t k = 1; k < 20; ++k) {
-      const FloatRect& now = c.freePhotos[k]->frame;
+      const FloatRect& now = c.collage.freePhotos[k]->frame;
       if (circular) {
         QCOMPARE(now.width, float(std::sqrt(400.0 * 400 / 20)));
       } else {
@@ -261,7 +263,7 @@ class FreeLayoutTest : public QObject {
     }
     // The photo's cache was made for its old frame; it is redrawn for the new one.
     CanvasFixture::ProcessEvents();
-    const CImgRect& photo = *c.freePhotos[0];
+    const CImgRect& photo = *c.collage.freePhotos[0];
     QCOMPARE(photo.cache.size(), QSize(int(photo.frame.width), int(photo.frame.height)));
   }
 
@@ -282,23 +284,24 @@ class FreeLayoutTest : public QObject {
     SeedCollageRandom(11);
     testsupport::EnterFree(c, 20, 0, heart);
     std::vector<double> angles;
-    for (const auto& item : c.freePhotos) angles.push_back(item->frameAngle);
-    const std::vector<FloatRect> before = Frames(c.freePhotos);
+    for (const auto& item : c.collage.freePhotos) angles.push_back(item->frameAngle);
+    const std::vector<FloatRect> before = Frames(c.collage.freePhotos);
     c.resize(window);
-    c.marginLeft = margin.x();
-    c.marginTop = margin.y();
+    c.collage.marginLeft = margin.x();
+    c.collage.marginTop = margin.y();
     c.LayoutFree(LayoutMode::Relayout);
     CanvasFixture::ProcessEvents();
     const double sx = (window.width() - margin.x()) / 500.0;
     const double sy = (window.height() - margin.y()) / 500.0;
-    QCOMPARE(c.freeArea, (EdgeRect{margin.x(), margin.y(), window.width(), window.height()}));
+    QCOMPARE(c.collage.freeArea,
+             (EdgeRect{margin.x(), margin.y(), window.width(), window.height()}));
     for (size_t k = 0; k < before.size(); ++k) {
-      const FloatRect& now = c.freePhotos[k]->frame;
+      const FloatRect& now = c.collage.freePhotos[k]->frame;
       QVERIFY(Near(now.x, before[k].x * sx + margin.x()));
       QVERIFY(Near(now.y, before[k].y * sy + margin.y()));
       QVERIFY(Near(now.width, before[k].width * sx));
       QVERIFY(Near(now.height, before[k].height * sy));
-      QCOMPARE(c.freePhotos[k]->frameAngle, angles[k]);
+      QCOMPARE(c.collage.freePhotos[k]->frameAngle, angles[k]);
     }
   }
 
@@ -306,9 +309,9 @@ class FreeLayoutTest : public QObject {
     CanvasFixture f;
     Canvas& c = *f.canvas;
     testsupport::EnterFree(c, 20);
-    CImgRect& item = *c.freePhotos[0];
+    CImgRect& item = *c.collage.freePhotos[0];
     item.SetImage(f.Photo(QStringLiteral("wide.png"), 300, 200));
-    c.marginTop = 250;
+    c.collage.marginTop = 250;
     c.refitPending = 1;
     c.LayoutFree(LayoutMode::Relayout);
     QVERIFY(Near(item.frame.width / item.frame.height, 3.0, 0.05));  // squeezed until the refit
@@ -329,20 +332,20 @@ class FreeLayoutTest : public QObject {
     CanvasFixture f;
     Canvas& c = *f.canvas;
     testsupport::EnterFree(c, 20);
-    const std::vector<FloatRect> before = Frames(c.freePhotos);
+    const std::vector<FloatRect> before = Frames(c.collage.freePhotos);
     if (oldAreaEmpty) {
-      c.freeArea = {};
+      c.collage.freeArea = {};
     } else {
-      c.marginLeft = 300;
-      c.marginRight = 200;
+      c.collage.marginLeft = 300;
+      c.collage.marginRight = 200;
       c.LayoutFree(LayoutMode::Relayout);
-      QVERIFY(Frames(c.freePhotos) == before);
-      QCOMPARE(c.freeArea, (EdgeRect{0, 0, 500, 500}));  // the last area with room
-      c.marginLeft = c.marginRight = 0;
+      QVERIFY(Frames(c.collage.freePhotos) == before);
+      QCOMPARE(c.collage.freeArea, (EdgeRect{0, 0, 500, 500}));  // the last area with room
+      c.collage.marginLeft = c.collage.marginRight = 0;
     }
     c.LayoutFree(LayoutMode::Relayout);
-    QVERIFY(Frames(c.freePhotos) == before);
-    QCOMPARE(c.freeArea, (EdgeRect{0, 0, 500, 500}));
+    QVERIFY(Frames(c.collage.freePhotos) == before);
+    QCOMPARE(c.collage.freeArea, (EdgeRect{0, 0, 500, 500}));
   }
 
   void countChangeWithoutShapeKeepsFrames_data() {
@@ -356,18 +359,18 @@ class FreeLayoutTest : public QObject {
     CanvasFixture f;
     Canvas& c = *f.canvas;
     testsupport::EnterFree(c, 20);
-    c.freePhotos[19]->SetImage(f.Photo(QStringLiteral("top.png"), 60, 40));
-    std::weak_ptr<const QImage> topPhoto = c.freePhotos[19]->image;
+    c.collage.freePhotos[19]->SetImage(f.Photo(QStringLiteral("top.png"), 60, 40));
+    std::weak_ptr<const QImage> topPhoto = c.collage.freePhotos[19]->image;
     c.selectedIndex = 17;
-    const std::vector<FloatRect> before = Frames(c.freePhotos);
-    c.photoCount = to;
+    const std::vector<FloatRect> before = Frames(c.collage.freePhotos);
+    c.collage.photoCount = to;
     c.LayoutFree(LayoutMode::CountChanged);
-    QCOMPARE(int(c.freePhotos.size()), to);
+    QCOMPARE(int(c.collage.freePhotos.size()), to);
     for (int k = 0; k < std::min(to, 20); ++k) {
-      QCOMPARE(c.freePhotos[static_cast<size_t>(k)]->frame, before[static_cast<size_t>(k)]);
+      QCOMPARE(c.collage.freePhotos[static_cast<size_t>(k)]->frame, before[static_cast<size_t>(k)]);
     }
     for (int k = 20; k < to; ++k) {
-      const CImgRect& added = *c.freePhotos[static_cast<size_t>(k)];
+      const CImgRect& added = *c.collage.freePhotos[static_cast<size_t>(k)];
       QCOMPARE(added.index, k);
       QVERIFY(added.path.isEmpty());
       QCOMPARE(added.frame.height, float(std::sqrt(12500.0) * 0.72));
@@ -391,13 +394,14 @@ class FreeLayoutTest : public QObject {
     Canvas& c = *f.canvas;
     testsupport::EnterFree(c, 20, circular, heart);
     c.selectedIndex = 2;
-    const std::vector<FloatRect> before = Frames(c.freePhotos);
-    c.photoCount = 25;
+    const std::vector<FloatRect> before = Frames(c.collage.freePhotos);
+    c.collage.photoCount = 25;
     c.LayoutFree(LayoutMode::CountChanged);
-    QCOMPARE(int(c.freePhotos.size()), 25);
+    QCOMPARE(int(c.collage.freePhotos.size()), 25);
     QCOMPARE(c.selectedIndex, -1);
-    for (const auto& item : c.freePhotos) QCOMPARE(item->frame.width, 100.f);  // sqrt(500²/25)
-    QVERIFY(before[0] != c.freePhotos[0]->frame);
+    for (const auto& item : c.collage.freePhotos)
+      QCOMPARE(item->frame.width, 100.f);  // sqrt(500²/25)
+    QVERIFY(before[0] != c.collage.freePhotos[0]->frame);
   }
 
   void scatterKeepsPhotosAndOrder() {
@@ -405,18 +409,18 @@ class FreeLayoutTest : public QObject {
     Canvas& c = *f.canvas;
     for (int k = 0; k < 5; ++k) f.FillCell(k, QStringLiteral("p%1.png").arg(k), 300, 200);
     testsupport::EnterFree(c, 5, 1);
-    c.borderWidth = 7;
-    c.circularShape = 0;
-    c.marginTop = 100;
-    const QStringList names = PhotoNames(c.freePhotos);
+    c.collage.borderWidth = 7;
+    c.collage.circularShape = 0;
+    c.collage.marginTop = 100;
+    const QStringList names = PhotoNames(c.collage.freePhotos);
     SeedCollageRandom(3);
     c.ScatterFree();
-    QCOMPARE(PhotoNames(c.freePhotos), names);
+    QCOMPARE(PhotoNames(c.collage.freePhotos), names);
     QCOMPARE(CImgRect::s_borderWidth, 7);
     // The frames now belong to the current area; a later relayout scales from it.
-    QCOMPARE(c.freeArea, (EdgeRect{0, 100, 500, 500}));
+    QCOMPARE(c.collage.freeArea, (EdgeRect{0, 100, 500, 500}));
     const float side = float(std::sqrt(400.0 * 500 / 5) * 0.72);
-    for (const auto& item : c.freePhotos) {
+    for (const auto& item : c.collage.freePhotos) {
       QCOMPARE(item->frame.height, side);
       QVERIFY(item->frame.y >= 100);
       QCOMPARE(item->frame.width, float(int(1.5f * side)));  // the photo's aspect again
@@ -440,13 +444,13 @@ class FreeLayoutTest : public QObject {
     SeedCollageRandom(21);
     c.LayoutFree(LayoutMode::Reshape);
     QCOMPARE(c.selectedIndex, -1);
-    const std::vector<FloatRect> first = Frames(c.freePhotos);
+    const std::vector<FloatRect> first = Frames(c.collage.freePhotos);
     SeedCollageRandom(22);
     c.LayoutFree(LayoutMode::Reshape);
-    QVERIFY(Frames(c.freePhotos) != first);
+    QVERIFY(Frames(c.collage.freePhotos) != first);
     SeedCollageRandom(21);
     c.LayoutFree(LayoutMode::Reshape);
-    QVERIFY(Frames(c.freePhotos) == first);
+    QVERIFY(Frames(c.collage.freePhotos) == first);
   }
 
   void circularRingsFollowTheirShares_data() {
@@ -473,24 +477,24 @@ class FreeLayoutTest : public QObject {
     for (unsigned seed = 1; seed <= 8; ++seed) {
       SeedCollageRandom(seed);
       c.LayoutFree(LayoutMode::Reshape);
-      QCOMPARE(c.circleRadius, 250.0);
-      QCOMPARE(c.ringCount, rings);
-      QVERIFY(Near(c.slotSize, std::sqrt(250000.0 / count), 1e-9));
+      QCOMPARE(c.collage.circleRadius, 250.0);
+      QCOMPARE(c.collage.ringCount, rings);
+      QVERIFY(Near(c.collage.slotSize, std::sqrt(250000.0 / count), 1e-9));
       int first = 0;
       for (int ring = 1; ring <= rings; ++ring) {
         const int share = shares[ring - 1];
         const double radius = ring * 250 / 5.2;
         const int jitter = ring == 1 || ring == rings ? 52 / rings : 120 / rings;
-        const QString fault =
-            ring == 1 && share == 1
-                ? CentreFault(*c.freePhotos[0], centre, 30 / rings)
-                : RingFault(c.freePhotos, first, share, centre,
-                            ring == 1 ? radius * 0.6 : radius, ring == 1 ? radius * 0.8 : radius,
-                            jitter);
+        const QString fault = ring == 1 && share == 1
+                                  ? CentreFault(*c.collage.freePhotos[0], centre, 30 / rings)
+                                  : RingFault(c.collage.freePhotos, first, share, centre,
+                                              ring == 1 ? radius * 0.6 : radius,
+                                              ring == 1 ? radius * 0.8 : radius, jitter);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         first += share;
       }
-      for (const auto& item : c.freePhotos) QCOMPARE(item->frame.width, float(c.slotSize));
+      for (const auto& item : c.collage.freePhotos)
+        QCOMPARE(item->frame.width, float(c.collage.slotSize));
     }
   }
 
@@ -502,15 +506,15 @@ class FreeLayoutTest : public QObject {
     for (unsigned seed = 1; seed <= 12; ++seed) {
       SeedCollageRandom(seed);
       c.LayoutFree(LayoutMode::Reshape);
-      QCOMPARE(c.circleRadius, 250.0);
-      QVERIFY(Near(c.slotSize, 111.803, 0.001));
-      QCOMPARE(c.ringCount, 3);
-      QString fault = RingFault(c.freePhotos, 0, 11, centre, 144.23, 144.24, 17);
+      QCOMPARE(c.collage.circleRadius, 250.0);
+      QVERIFY(Near(c.collage.slotSize, 111.803, 0.001));
+      QCOMPARE(c.collage.ringCount, 3);
+      QString fault = RingFault(c.collage.freePhotos, 0, 11, centre, 144.23, 144.24, 17);
       QVERIFY2(fault.isEmpty(), qPrintable(fault));
       int inner = 0;
-      fault = InnermostFault(c.freePhotos, 11, centre, 48.077, 10, 17, &inner);
+      fault = InnermostFault(c.collage.freePhotos, 11, centre, 48.077, 10, 17, &inner);
       QVERIFY2(fault.isEmpty(), qPrintable(fault));
-      fault = RingFault(c.freePhotos, 11 + inner, 9 - inner, centre, 96.15, 96.16, 40);
+      fault = RingFault(c.collage.freePhotos, 11 + inner, 9 - inner, centre, 96.15, 96.16, 40);
       QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
   }
@@ -524,40 +528,42 @@ class FreeLayoutTest : public QObject {
     for (unsigned seed = 1; seed <= 12; ++seed) {
       SeedCollageRandom(seed);
       c.LayoutFree(LayoutMode::Reshape);
-      QCOMPARE(c.heartLeftCenter, QPoint(150, 150));
-      QCOMPARE(c.heartRightCenter, QPoint(350, 150));
-      QCOMPARE(c.heartLowerCenter, QPoint(250, 300));
-      QCOMPARE(c.heartRadius, 150.0);
-      QVERIFY(Near(c.heartSlotSize, 111.803, 0.001));
+      QCOMPARE(c.collage.heartLeftCenter, QPoint(150, 150));
+      QCOMPARE(c.collage.heartRightCenter, QPoint(350, 150));
+      QCOMPARE(c.collage.heartLowerCenter, QPoint(250, 300));
+      QCOMPARE(c.collage.heartRadius, 150.0);
+      QVERIFY(Near(c.collage.heartSlotSize, 111.803, 0.001));
       // 6 + 6 + 7, the extra photo on the left or the right lobe.
-      const int left = DistanceBetween(CentreOf(*c.freePhotos[6]), leftCentre) < 100 ? 7 : 6;
+      const int left =
+          DistanceBetween(CentreOf(*c.collage.freePhotos[6]), leftCentre) < 100 ? 7 : 6;
       const int lobes[2][2] = {{0, left}, {left, 13 - left}};
       const QPointF lobeCentres[2] = {leftCentre, rightCentre};
       for (int lobe = 0; lobe < 2; ++lobe) {
         const auto [first, count] = lobes[lobe];
         int inner = 0;
         QString fault =
-            InnermostFault(c.freePhotos, first, lobeCentres[lobe], 30, 25, 25, &inner);
+            InnermostFault(c.collage.freePhotos, first, lobeCentres[lobe], 30, 25, 25, &inner);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        fault = RingFault(c.freePhotos, first + inner, count - inner, lobeCentres[lobe], 60, 60,
-                          25);
+        fault = RingFault(c.collage.freePhotos, first + inner, count - inner, lobeCentres[lobe], 60,
+                          60, 25);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
       }
       int inner = 0;
-      const QString fault = InnermostFault(c.freePhotos, 13, lowerCentre, 30, 25, 25, &inner);
+      const QString fault =
+          InnermostFault(c.collage.freePhotos, 13, lowerCentre, 30, 25, 25, &inner);
       QVERIFY2(fault.isEmpty(), qPrintable(fault));
       // The lower circle's outer ring is two rows heading for the point.
       const int rowStart = 13 + inner;
       const int leftRow = (20 - rowStart + 1) / 2;
-      QVERIFY(DistanceBetween(CentreOf(*c.freePhotos[size_t(rowStart)]), QPointF(105, 240)) <=
-              Reach(8));
-      QVERIFY(DistanceBetween(CentreOf(*c.freePhotos[size_t(rowStart + leftRow)]),
+      QVERIFY(DistanceBetween(CentreOf(*c.collage.freePhotos[size_t(rowStart)]),
+                              QPointF(105, 240)) <= Reach(8));
+      QVERIFY(DistanceBetween(CentreOf(*c.collage.freePhotos[size_t(rowStart + leftRow)]),
                               QPointF(395, 225)) <= Reach(8));
       for (int k = rowStart; k < 20; ++k) {
-        const CImgRect& item = *c.freePhotos[size_t(k)];
+        const CImgRect& item = *c.collage.freePhotos[size_t(k)];
         QVERIFY(item.frameAngle >= 40 && item.frameAngle <= 53);
         if (k != rowStart && k != rowStart + leftRow) {
-          const CImgRect& previous = *c.freePhotos[size_t(k - 1)];
+          const CImgRect& previous = *c.collage.freePhotos[size_t(k - 1)];
           QVERIFY(DistanceBetween(CentreOf(item), tip) <
                   DistanceBetween(CentreOf(previous), tip));
         }
@@ -574,7 +580,7 @@ class FreeLayoutTest : public QObject {
       SeedCollageRandom(seed);
       c.LayoutFree(LayoutMode::Reshape);
       for (size_t k = 0; k < 3; ++k) {
-        const QString fault = CentreFault(*c.freePhotos[k], centres[k], 25);
+        const QString fault = CentreFault(*c.collage.freePhotos[k], centres[k], 25);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
       }
     }
@@ -605,21 +611,22 @@ class FreeLayoutTest : public QObject {
     CanvasFixture f;
     Canvas& c = *f.canvas;
     testsupport::EnterFree(c, 20, circular, heart);
-    c.photoCount = count;
-    c.marginLeft = margins.x();
-    c.marginRight = margins.y();
+    c.collage.photoCount = count;
+    c.collage.marginLeft = margins.x();
+    c.collage.marginRight = margins.y();
     SeedCollageRandom(5);
     if (scatter) {
       c.ScatterFree();
     } else {
       c.LayoutFree(LayoutMode::Reshape);
     }
-    QCOMPARE(int(c.freePhotos.size()), 20);
-    for (const auto& item : c.freePhotos) QVERIFY(Finite(item->frame));
-    if (circular) QVERIFY(c.ringCount >= 1 && c.ringCount <= 5);
+    QCOMPARE(int(c.collage.freePhotos.size()), 20);
+    for (const auto& item : c.collage.freePhotos) QVERIFY(Finite(item->frame));
+    if (circular) QVERIFY(c.collage.ringCount >= 1 && c.collage.ringCount <= 5);
     // The slots are sized for the items that are there, whatever the count says.
     if (margins.isNull() && !scatter) {
-      QVERIFY(Near(circular ? c.slotSize : c.heartSlotSize, std::sqrt(12500.0), 1e-9));
+      QVERIFY(
+          Near(circular ? c.collage.slotSize : c.collage.heartSlotSize, std::sqrt(12500.0), 1e-9));
     }
     QVERIFY(!f.Screen().isNull());
   }
@@ -630,8 +637,8 @@ class FreeLayoutTest : public QObject {
     testsupport::EnterFree(c, 0, 1);
     c.ArrangeHeart();
     c.ScatterFree();
-    QVERIFY(c.freePhotos.empty());
-    QCOMPARE(CImgRect::s_borderWidth, c.borderWidth);
+    QVERIFY(c.collage.freePhotos.empty());
+    QCOMPARE(CImgRect::s_borderWidth, c.collage.borderWidth);
   }
 };
 

@@ -17,15 +17,15 @@ namespace {
 
 // Five Free photos A B C D E, A at the bottom.
 void MakeFreeStack(CanvasFixture& f) {
-  f.canvas->freePhotos.clear();
+  f.canvas->collage.freePhotos.clear();
   for (const char* name : {"A", "B", "C", "D", "E"}) {
     auto item = std::make_unique<CImgRect>();
     item->frame = {10, 10, 50, 50};
-    item->index = static_cast<int>(f.canvas->freePhotos.size());
+    item->index = static_cast<int>(f.canvas->collage.freePhotos.size());
     item->SetImage(f.Photo(QString::fromLatin1(name) + QStringLiteral(".png"), 30, 30));
-    f.canvas->freePhotos.push_back(std::move(item));
+    f.canvas->collage.freePhotos.push_back(std::move(item));
   }
-  f.canvas->style = CollageStyle::Free;
+  f.canvas->collage.style = CollageStyle::Free;
 }
 
 }  // namespace
@@ -59,11 +59,11 @@ class StackOrderTest : public QObject {
     f.canvas->selectedIndex = selected;
     f.canvas->ChangeStackOrder(operation);
     QString names;
-    for (const QString& name : PhotoNames(f.canvas->freePhotos)) names += name.left(1);
+    for (const QString& name : PhotoNames(f.canvas->collage.freePhotos)) names += name.left(1);
     QCOMPARE(names, order);
     QCOMPARE(f.canvas->selectedIndex, selectedAfter);
-    for (size_t i = 0; i < f.canvas->freePhotos.size(); ++i) {
-      QCOMPARE(f.canvas->freePhotos[i]->index, int(i));
+    for (size_t i = 0; i < f.canvas->collage.freePhotos.size(); ++i) {
+      QCOMPARE(f.canvas->collage.freePhotos[i]->index, int(i));
     }
   }
 
@@ -72,23 +72,24 @@ class StackOrderTest : public QObject {
     f.FillCell(0, QStringLiteral("a.png"));
     f.canvas->selectedIndex = 0;
     f.canvas->ChangeStackOrder(StackOperation::ToTop);
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos).first(), QStringLiteral("a.png"));
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos).first(), QStringLiteral("a.png"));
   }
 
   void gridShuffleExchangesFramesOnly() {
     CanvasFixture f;
     for (int k = 0; k < 20; ++k) f.FillCell(k, QStringLiteral("p%1.png").arg(k), 30, 20);
-    const QStringList names = PhotoNames(f.canvas->gridPhotos);
-    const FloatRect last = f.canvas->gridPhotos.back()->frame;
+    const QStringList names = PhotoNames(f.canvas->collage.gridPhotos);
+    const FloatRect last = f.canvas->collage.gridPhotos.back()->frame;
     SeedCollageRandom(3);
     f.canvas->ShuffleGrid();
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos), names);  // list order and photos stay
-    QCOMPARE(f.canvas->gridPhotos.back()->frame, last);  // the last cell never takes part
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos), names);   // list order and photos stay
+    QCOMPARE(f.canvas->collage.gridPhotos.back()->frame, last);  // the last cell never takes part
     int moved = 0;
-    for (int k = 0; k < 20; ++k) moved += f.canvas->gridPhotos[size_t(k)]->frame.y != 5 + 123 * (k / 5);
+    for (int k = 0; k < 20; ++k)
+      moved += f.canvas->collage.gridPhotos[size_t(k)]->frame.y != 5 + 123 * (k / 5);
     QVERIFY(moved > 0);
     f.canvas->LayoutGrid(LayoutMode::Relayout);  // the next layout puts every cell back
-    QCOMPARE(f.canvas->gridPhotos[7]->frame, (FloatRect{203, 128, 94, 118}));
+    QCOMPARE(f.canvas->collage.gridPhotos[7]->frame, (FloatRect{203, 128, 94, 118}));
   }
 
   void gridShuffleOfOneOrTwoCellsMovesNothing_data() {
@@ -99,12 +100,12 @@ class StackOrderTest : public QObject {
   void gridShuffleOfOneOrTwoCellsMovesNothing() {
     QFETCH(int, cols);
     CanvasFixture f;
-    f.canvas->gridRows = 1;
-    f.canvas->gridCols = cols;
+    f.canvas->collage.gridRows = 1;
+    f.canvas->collage.gridCols = cols;
     f.canvas->LayoutGrid(LayoutMode::CountChanged);
-    const FloatRect first = f.canvas->gridPhotos[0]->frame;
+    const FloatRect first = f.canvas->collage.gridPhotos[0]->frame;
     f.canvas->ShuffleGrid();
-    QCOMPARE(f.canvas->gridPhotos[0]->frame, first);
+    QCOMPARE(f.canvas->collage.gridPhotos[0]->frame, first);
   }
 
   void droppedPhotosArriveAsAPostedEvent() {
@@ -112,9 +113,9 @@ class StackOrderTest : public QObject {
     f.canvas->dropTargetIndex = 3;
     QCoreApplication::postEvent(f.canvas.get(),
                                 new PhotosDroppedEvent(f.Photo(QStringLiteral("late.png"), 30, 20)));
-    QVERIFY(f.canvas->gridPhotos[3]->path.isEmpty());  // not before the event loop runs
+    QVERIFY(f.canvas->collage.gridPhotos[3]->path.isEmpty());  // not before the event loop runs
     CanvasFixture::ProcessEvents();
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos)[3], QStringLiteral("late.png"));
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos)[3], QStringLiteral("late.png"));
   }
 };
 

@@ -27,8 +27,8 @@ void MakeItems(PhotoList& items, int count, bool cells) {
 }
 
 void SwitchTo(Canvas& canvas, CollageStyle to) {
-  canvas.LeaveStyle(canvas.style);
-  canvas.style = to;
+  canvas.LeaveStyle(canvas.collage.style);
+  canvas.collage.style = to;
   if (to == CollageStyle::Grid) {
     canvas.LayoutGrid(LayoutMode::Build);
   } else {
@@ -39,10 +39,10 @@ void SwitchTo(Canvas& canvas, CollageStyle to) {
 // Enters `to` as its ribbon control does, with `count` items (Grid: `count` rows of 5).
 void Enter(Canvas& canvas, CollageStyle to, int count) {
   if (to == CollageStyle::Grid) {
-    canvas.LeaveStyle(canvas.style);
-    canvas.style = CollageStyle::Grid;
-    canvas.gridRows = count;
-    canvas.gridCols = 5;
+    canvas.LeaveStyle(canvas.collage.style);
+    canvas.collage.style = CollageStyle::Grid;
+    canvas.collage.gridRows = count;
+    canvas.collage.gridCols = 5;
     canvas.LayoutGrid(LayoutMode::Build);
   } else if (to == CollageStyle::Classic) {
     canvas.EnterClassic(count);
@@ -61,20 +61,20 @@ class StyleSwitchTest : public QObject {
   void photosFillTheNextStyleInOrderAndComeBack() {
     CanvasFixture f;
     for (int k = 0; k < 10; ++k) f.FillCell(k, QStringLiteral("p%1.png").arg(k), 40, 30);
-    MakeItems(f.canvas->classicPhotos, 6, true);
+    MakeItems(f.canvas->collage.classicPhotos, 6, true);
 
     SwitchTo(*f.canvas, CollageStyle::Classic);
-    QCOMPARE(PhotoNames(f.canvas->classicPhotos),
+    QCOMPARE(PhotoNames(f.canvas->collage.classicPhotos),
              QStringList({"p0.png", "p1.png", "p2.png", "p3.png", "p4.png", "p5.png"}));
     QVERIFY(f.canvas->carryList.empty());
     // Carried photos are cropped to their new cells.
-    const CImgRect& cell = *f.canvas->classicPhotos[0];
+    const CImgRect& cell = *f.canvas->collage.classicPhotos[0];
     QCOMPARE(cell.source, QRect(5, 0, 30, 30));
 
     SwitchTo(*f.canvas, CollageStyle::Grid);
     QStringList expected = {"p0.png", "p1.png", "p2.png", "p3.png", "p4.png", "p5.png"};
     for (int k = 6; k < 20; ++k) expected.append(QStringLiteral("-"));
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos), expected);
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos), expected);
   }
 
   void enteringAgainWithAnotherCountMakesTheListAgree_data() {
@@ -106,7 +106,7 @@ class StyleSwitchTest : public QObject {
 
     const PhotoList& list = c.CurrentPhotos();
     QCOMPARE(int(list.size()), items);
-    if (to != CollageStyle::Grid) QCOMPARE(c.photoCount, items);
+    if (to != CollageStyle::Grid) QCOMPARE(c.collage.photoCount, items);
     QCOMPARE(PhotoNames(list).mid(0, 4),
              QStringList({"p0.png", "p1.png", "p2.png", "-"}).mid(0, items));
     // Every item has a place of its own: none lies on another.
@@ -122,22 +122,23 @@ class StyleSwitchTest : public QObject {
     CanvasFixture f;
     f.FillCell(3, QStringLiteral("three.png"));
     f.FillCell(7, QStringLiteral("seven.png"));
-    MakeItems(f.canvas->freePhotos, 4, false);
+    MakeItems(f.canvas->collage.freePhotos, 4, false);
     SwitchTo(*f.canvas, CollageStyle::Free);
-    QCOMPARE(PhotoNames(f.canvas->freePhotos), QStringList({"three.png", "seven.png", "-", "-"}));
+    QCOMPARE(PhotoNames(f.canvas->collage.freePhotos),
+             QStringList({"three.png", "seven.png", "-", "-"}));
     // A Free frame takes the photo's aspect (120 x 80).
-    QCOMPARE(f.canvas->freePhotos[0]->frame.width, 75.f);
+    QCOMPARE(f.canvas->collage.freePhotos[0]->frame.width, 75.f);
   }
 
   void leavingClearsTheSelectionAndKeepsTheOldItems() {
     CanvasFixture f;
     f.FillCell(0, QStringLiteral("a.png"));
     f.canvas->selectedIndex = 0;
-    MakeItems(f.canvas->classicPhotos, 2, true);
+    MakeItems(f.canvas->collage.classicPhotos, 2, true);
     SwitchTo(*f.canvas, CollageStyle::Classic);
     QCOMPARE(f.canvas->selectedIndex, -1);
-    QCOMPARE(Name(*f.canvas->gridPhotos[0]), QStringLiteral("a.png"));
-    QCOMPARE(f.canvas->gridPhotos[0]->image, f.canvas->classicPhotos[0]->image);
+    QCOMPARE(Name(*f.canvas->collage.gridPhotos[0]), QStringLiteral("a.png"));
+    QCOMPARE(f.canvas->collage.gridPhotos[0]->image, f.canvas->collage.classicPhotos[0]->image);
   }
 
   void nothingCarriedShowsTheOldPhotosAgain() {
@@ -146,31 +147,32 @@ class StyleSwitchTest : public QObject {
     CanvasFixture f;
     f.FillCell(0, QStringLiteral("a.png"));
     f.FillCell(1, QStringLiteral("b.png"));
-    MakeItems(f.canvas->freePhotos, 3, false);
+    MakeItems(f.canvas->collage.freePhotos, 3, false);
     SwitchTo(*f.canvas, CollageStyle::Free);
-    std::weak_ptr<const QImage> photoA = f.canvas->gridPhotos[0]->image;
-    f.canvas->freePhotos[0]->SetImage(f.Photo(QStringLiteral("c.png"), 50, 50));
-    f.canvas->freePhotos.clear();
+    std::weak_ptr<const QImage> photoA = f.canvas->collage.gridPhotos[0]->image;
+    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("c.png"), 50, 50));
+    f.canvas->collage.freePhotos.clear();
 
     SwitchTo(*f.canvas, CollageStyle::Grid);
-    QCOMPARE(PhotoNames(f.canvas->gridPhotos).mid(0, 3), QStringList({"a.png", "b.png", "-"}));
+    QCOMPARE(PhotoNames(f.canvas->collage.gridPhotos).mid(0, 3),
+             QStringList({"a.png", "b.png", "-"}));
     QVERIFY(!photoA.expired());
-    QCOMPARE(f.canvas->gridPhotos[0]->image, photoA.lock());
+    QCOMPARE(f.canvas->collage.gridPhotos[0]->image, photoA.lock());
   }
 
   void carriedImagesLiveAsLongAsAnythingRefersToThem() {
     CanvasFixture f;
     f.FillCell(0, QStringLiteral("a.png"));
-    std::weak_ptr<const QImage> photo = f.canvas->gridPhotos[0]->image;
+    std::weak_ptr<const QImage> photo = f.canvas->collage.gridPhotos[0]->image;
     f.canvas->LeaveStyle(CollageStyle::Grid);
-    f.canvas->gridPhotos[0]->SetImage(QString());
+    f.canvas->collage.gridPhotos[0]->SetImage(QString());
     QVERIFY(!photo.expired());  // held by the carry record alone
 
-    MakeItems(f.canvas->classicPhotos, 1, true);
+    MakeItems(f.canvas->collage.classicPhotos, 1, true);
     f.canvas->RestoreCarriedPhotos(CollageStyle::Classic);
     QVERIFY(f.canvas->carryList.empty());
     QVERIFY(!photo.expired());  // now by the Classic cell
-    f.canvas->classicPhotos.clear();
+    f.canvas->collage.classicPhotos.clear();
     QVERIFY(photo.expired());
   }
 
@@ -178,20 +180,20 @@ class StyleSwitchTest : public QObject {
     CanvasFixture f;
     f.FillCell(0, QStringLiteral("a.png"));
     f.FillCell(1, QStringLiteral("b.png"));
-    std::weak_ptr<const QImage> second = f.canvas->gridPhotos[1]->image;
+    std::weak_ptr<const QImage> second = f.canvas->collage.gridPhotos[1]->image;
     f.canvas->LeaveStyle(CollageStyle::Grid);
-    f.canvas->gridPhotos.clear();
-    MakeItems(f.canvas->classicPhotos, 1, true);
+    f.canvas->collage.gridPhotos.clear();
+    MakeItems(f.canvas->collage.classicPhotos, 1, true);
     f.canvas->RestoreCarriedPhotos(CollageStyle::Classic);
     QVERIFY(second.expired());
   }
 
   void undecodablePhotoIsCarriedAsAnEmptyLookingItem() {
     CanvasFixture f;
-    f.canvas->gridPhotos[0]->SetImage(f.dir.filePath(QStringLiteral("missing.jpg")));
-    MakeItems(f.canvas->freePhotos, 1, false);
+    f.canvas->collage.gridPhotos[0]->SetImage(f.dir.filePath(QStringLiteral("missing.jpg")));
+    MakeItems(f.canvas->collage.freePhotos, 1, false);
     SwitchTo(*f.canvas, CollageStyle::Free);
-    const CImgRect& item = *f.canvas->freePhotos[0];
+    const CImgRect& item = *f.canvas->collage.freePhotos[0];
     QCOMPARE(Name(item), QStringLiteral("missing.jpg"));
     QVERIFY(!item.HasImage());
     QCOMPARE(item.frame.width, 50.f);

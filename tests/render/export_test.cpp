@@ -87,9 +87,9 @@ class ExportTest : public QObject {
     QFETCH(QRgb, gap);
     CanvasFixture f(250, 250);
     f.canvas->SetBackgroundColor(0xFF2050A0);
-    f.canvas->transparentBackground = transparent ? 1 : 0;
-    f.canvas->pageSizePreset = 1;
-    f.canvas->customWidth = f.canvas->customHeight = 500;
+    f.canvas->collage.transparentBackground = transparent ? 1 : 0;
+    f.canvas->collage.pageSizePreset = 1;
+    f.canvas->collage.customWidth = f.canvas->collage.customHeight = 500;
     const QString path = f.dir.filePath(QStringLiteral("page.") + format);
     const ImageWriteResult result = f.canvas->SaveAsImage(path, format, 1);
     QVERIFY2(result.ok, qPrintable(result.error));
@@ -141,8 +141,8 @@ class ExportTest : public QObject {
 
   void tooLargeAPageIsAnErrorNotACrash() {
     CanvasFixture f;
-    f.canvas->pageSizePreset = 1;
-    f.canvas->customWidth = f.canvas->customHeight = 1000000;
+    f.canvas->collage.pageSizePreset = 1;
+    f.canvas->collage.customWidth = f.canvas->collage.customHeight = 1000000;
     const QString path = f.dir.filePath(QStringLiteral("huge.png"));
     const ImageWriteResult result = f.canvas->SaveAsImage(path, QStringLiteral("png"), 1);
     QVERIFY(!result.ok);
@@ -179,7 +179,7 @@ class ExportTest : public QObject {
   void photosDrawnFromTheReducedCopyAreNamed() {
     CanvasFixture f;
     f.FillCell(0, QStringLiteral("moved.png"), 188, 236);
-    const QString moved = f.canvas->gridPhotos[0]->path;
+    const QString moved = f.canvas->collage.gridPhotos[0]->path;
     QVERIFY(QFile::rename(moved, f.dir.filePath(QStringLiteral("elsewhere.png"))));
     QString text;
     testsupport::ModalAnswers answers({[&text](QWidget* dialog) {

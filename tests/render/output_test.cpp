@@ -43,7 +43,7 @@ class RenderItemsTest : public QObject {
  private Q_SLOTS:
   void transparentPageKeepsAlphaWhereNothingIsDrawn() {
     CanvasFixture f;
-    f.canvas->transparentBackground = 1;
+    f.canvas->collage.transparentBackground = 1;
     f.FillCell(0, QStringLiteral("a.png"), 188, 236);
     const QImage page = RenderPage(*f.canvas, QSize(500, 500));
     QCOMPARE(Alpha(page, 2, 2), 0);        // the gap
@@ -54,7 +54,7 @@ class RenderItemsTest : public QObject {
   void twiceTheWindowDrawsAtTwiceTheSize() {
     CanvasFixture f(250, 250);
     f.FillCell(0, QStringLiteral("a.png"), 800, 1000);
-    const CImgRect& cell = *f.canvas->gridPhotos[0];
+    const CImgRect& cell = *f.canvas->collage.gridPhotos[0];
     const int screenRun = RedRun(f.Screen(), int(cell.frame.x), int(cell.frame.y) + 1);
     const QImage page = RenderPage(*f.canvas, QSize(500, 500));
     const int x0 = int(cell.frame.x * 2);
@@ -67,8 +67,8 @@ class RenderItemsTest : public QObject {
   void outputReadsThePhotoAtFullResolution() {
     // One-pixel stripes vanish in the 600-pixel screen copy but survive in a large output.
     CanvasFixture f(200, 200);
-    f.canvas->gridRows = f.canvas->gridCols = 1;
-    f.canvas->spacingX = f.canvas->spacingY = 0;
+    f.canvas->collage.gridRows = f.canvas->collage.gridCols = 1;
+    f.canvas->collage.spacingX = f.canvas->collage.spacingY = 0;
     f.canvas->LayoutGrid(LayoutMode::CountChanged);
     QImage stripes(1200, 1200, QImage::Format_RGB32);
     for (int y = 0; y < 1200; ++y) {
@@ -76,8 +76,8 @@ class RenderItemsTest : public QObject {
     }
     const QString path = f.dir.filePath(QStringLiteral("stripes.png"));
     QVERIFY(stripes.save(path));
-    f.canvas->gridPhotos[0]->SetImage(path);
-    QVERIFY(std::abs(qGray(f.canvas->gridPhotos[0]->cache.pixel(100, 100)) - 128) < 20);
+    f.canvas->collage.gridPhotos[0]->SetImage(path);
+    QVERIFY(std::abs(qGray(f.canvas->collage.gridPhotos[0]->cache.pixel(100, 100)) - 128) < 20);
 
     const QImage page = RenderPage(*f.canvas, QSize(1200, 1200));
     QVERIFY(std::abs(qGray(page.pixel(600, 600)) - qGray(page.pixel(601, 600))) > 200);
@@ -95,13 +95,13 @@ class RenderItemsTest : public QObject {
     CanvasFixture f;
     f.FillCell(0, QStringLiteral("gone.png"), 188, 236);
     f.FillCell(1, QStringLiteral("kept.png"), 188, 236);
-    const QString gone = f.canvas->gridPhotos[0]->path;
+    const QString gone = f.canvas->collage.gridPhotos[0]->path;
     QVERIFY(QFile::remove(gone));
     if (corrupt) fixtures::WriteTextFile(f.dir.path(), QStringLiteral("gone.png"));
-    f.canvas->shadowOn = 1;
+    f.canvas->collage.shadowOn = 1;
     f.canvas->ApplyShadowOn();
     const QImage page = RenderPage(*f.canvas, QSize(500, 500));
-    const CImgRect& cell = *f.canvas->gridPhotos[0];
+    const CImgRect& cell = *f.canvas->collage.gridPhotos[0];
     const QPoint centre(int(cell.frame.x + cell.frame.width / 2),
                         int(cell.frame.y + cell.frame.height / 2));
     QVERIFY(fixtures::ColorNear(page.pixel(centre), f.Screen().pixel(centre), 12));
@@ -156,16 +156,16 @@ class RenderItemsTest : public QObject {
   void squeezedCellsDrawNothing() {
     QFETCH(bool, classic);
     CanvasFixture f(1000, 500);
-    f.canvas->pageSizePreset = 1;
-    f.canvas->customWidth = 1000;
-    f.canvas->customHeight = 500;
+    f.canvas->collage.pageSizePreset = 1;
+    f.canvas->collage.customWidth = 1000;
+    f.canvas->collage.customHeight = 500;
     f.canvas->SetBackgroundColor(0xFF102030);
-    f.canvas->spacingX = f.canvas->spacingY = 100;
+    f.canvas->collage.spacingX = f.canvas->collage.spacingY = 100;
     if (classic) {
       f.canvas->EnterClassic(100);
     } else {
-      f.canvas->gridRows = 1;
-      f.canvas->gridCols = 100;
+      f.canvas->collage.gridRows = 1;
+      f.canvas->collage.gridCols = 100;
       f.canvas->LayoutGrid(LayoutMode::CountChanged);
     }
     QImage solid(120, 80, QImage::Format_RGB32);
@@ -173,7 +173,7 @@ class RenderItemsTest : public QObject {
     const QString photo = f.dir.filePath(QStringLiteral("solid.png"));
     QVERIFY(solid.save(photo));
     for (const auto& item : f.canvas->CurrentPhotos()) item->SetImage(photo);
-    f.canvas->shadowOn = 1;
+    f.canvas->collage.shadowOn = 1;
     f.canvas->ApplyShadowOn();
     const QImage screen = f.Screen();
     const QImage page = f.canvas->RenderPage();
@@ -205,8 +205,8 @@ class RenderItemsTest : public QObject {
     QFETCH(bool, free);
     QFETCH(double, angle);
     CanvasFixture f(200, 200);
-    f.canvas->pageSizePreset = 1;
-    f.canvas->customWidth = f.canvas->customHeight = 800;
+    f.canvas->collage.pageSizePreset = 1;
+    f.canvas->collage.customWidth = f.canvas->collage.customHeight = 800;
     // Left half black, right half green: the left edge must stay black, the right green.
     QImage photo(40, 40, QImage::Format_RGB32);
     photo.fill(Qt::black);
@@ -218,16 +218,16 @@ class RenderItemsTest : public QObject {
     f.canvas->SetBackgroundColor(0xFF000000);
     if (free) {
       f.canvas->SetBorder(6, 0xFF000000);
-      f.canvas->borderOn = 1;
+      f.canvas->collage.borderOn = 1;
       f.canvas->ApplyBorderOn();
       ShowFreeItems(*f.canvas, {{50.3f, 50.6f, 80, 80}});
-      f.canvas->freePhotos[0]->frameAngle = angle;
+      f.canvas->collage.freePhotos[0]->frameAngle = angle;
     } else {
-      f.canvas->gridRows = f.canvas->gridCols = 1;
-      f.canvas->spacingX = f.canvas->spacingY = 37;
+      f.canvas->collage.gridRows = f.canvas->collage.gridCols = 1;
+      f.canvas->collage.spacingX = f.canvas->collage.spacingY = 37;
       f.canvas->LayoutGrid(LayoutMode::CountChanged);
       f.canvas->SetShadow(4, 4, 0xFF000000);
-      f.canvas->shadowOn = 1;
+      f.canvas->collage.shadowOn = 1;
       f.canvas->ApplyShadowOn();
     }
     CImgRect& item = *f.canvas->CurrentPhotos()[0];
@@ -257,11 +257,11 @@ class RenderItemsTest : public QObject {
 
   void freeItemsDrawBorderAndPhotoInTheirFrame() {
     CanvasFixture f;
-    f.canvas->borderOn = 1;
+    f.canvas->collage.borderOn = 1;
     f.canvas->ApplyBorderOn();
     f.canvas->SetBorder(5, 0xFF00FF00);
     ShowFreeItems(*f.canvas, {{100, 100, 100, 100}});
-    f.canvas->freePhotos[0]->SetImage(f.Photo(QStringLiteral("free.png"), 400, 400));
+    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("free.png"), 400, 400));
     const QImage page = RenderPage(*f.canvas, QSize(1000, 1000));
     QCOMPARE(page.pixel(195, 300), 0xFF00FF00u);  // the band, 10 output pixels wide
     QCOMPARE(Alpha(page, 185, 300), 0);

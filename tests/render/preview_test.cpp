@@ -44,11 +44,11 @@ class FullPreviewTest : public QObject {
     QFETCH(bool, transparent);
     QFETCH(QRgb, besidePage);
     CanvasFixture f(200, 100);
-    f.canvas->pageSizePreset = 1;
-    f.canvas->customWidth = 1000;
-    f.canvas->customHeight = 500;
+    f.canvas->collage.pageSizePreset = 1;
+    f.canvas->collage.customWidth = 1000;
+    f.canvas->collage.customHeight = 500;
     f.canvas->SetBackgroundColor(0xFF0000FF);
-    f.canvas->transparentBackground = transparent ? 1 : 0;
+    f.canvas->collage.transparentBackground = transparent ? 1 : 0;
     QWidget owner;
     CFullDlg preview(&owner);
     preview.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -97,7 +97,7 @@ class FullPreviewTest : public QObject {
     }
     QTRY_VERIFY(!preview);  // closed and deleted
     QCOMPARE(f.canvas->GetPageSize(), page);
-    QCOMPARE(f.canvas->style, CollageStyle::Grid);
+    QCOMPARE(f.canvas->collage.style, CollageStyle::Grid);
   }
 };
 

@@ -73,18 +73,18 @@ QRect AreaOf(const QImage& image, QRgb color) {
 // shadow (offset 20, 20) reaches over the right one, which is drawn before it.
 void ShowTwoClassicCells(CanvasFixture& f) {
   Canvas& canvas = *f.canvas;
-  canvas.classicPhotos.clear();
+  canvas.collage.classicPhotos.clear();
   const QString green = WriteSolidPhoto(f.dir.filePath(QStringLiteral("green.png")), kGreen);
   for (const FloatRect& frame : {FloatRect{155, 10, 135, 130}, FloatRect{10, 10, 135, 130}}) {
     auto cell = std::make_unique<CImgRect>();
     cell->isCell = 1;
     cell->frame = frame;
-    cell->index = static_cast<int>(canvas.classicPhotos.size());
+    cell->index = static_cast<int>(canvas.collage.classicPhotos.size());
     cell->SetImage(green);
-    canvas.classicPhotos.push_back(std::move(cell));
+    canvas.collage.classicPhotos.push_back(std::move(cell));
   }
-  canvas.style = CollageStyle::Classic;
-  canvas.shadowOn = 1;
+  canvas.collage.style = CollageStyle::Classic;
+  canvas.collage.shadowOn = 1;
   canvas.ApplyShadowOn();
   canvas.SetShadow(20, 20, 0xFF000000);
 }
@@ -106,9 +106,9 @@ class PrintPageTest : public QObject {
 
   void transparentPagePrintsOnWhite() {
     CanvasFixture f(200, 200);
-    f.canvas->transparentBackground = 1;
+    f.canvas->collage.transparentBackground = 1;
     f.FillCell(0, QStringLiteral("a.png"), 120, 80);
-    const FloatRect cell = f.canvas->gridPhotos[0]->frame;
+    const FloatRect cell = f.canvas->collage.gridPhotos[0]->frame;
     const QImage sheet = PrintOnSheet(*f.canvas, QSize(500, 500), QRect(50, 50, 400, 400));
     QCOMPARE(sheet.pixel(51, 51), 0xFFFFFFFFu);    // the margin around the first cell
     QCOMPARE(sheet.pixel(400, 400), 0xFFFFFFFFu);  // an empty cell
@@ -121,8 +121,8 @@ class PrintPageTest : public QObject {
   void tiledPatternRepeatsAsOnTheExportedPage() {
     // A 20-pixel pattern on a 200-pixel page repeats 10 times, whatever the paper's size.
     CanvasFixture f(100, 100);
-    f.canvas->pageSizePreset = 1;
-    f.canvas->customWidth = f.canvas->customHeight = 200;
+    f.canvas->collage.pageSizePreset = 1;
+    f.canvas->collage.customWidth = f.canvas->collage.customHeight = 200;
     QImage pattern(20, 20, QImage::Format_RGB32);
     pattern.fill(Qt::white);
     QPainter(&pattern).fillRect(0, 0, 10, 20, Qt::black);
@@ -156,11 +156,11 @@ class PrintPageTest : public QObject {
 
   void textsArePrintedOverThePhotos() {
     CanvasFixture f(200, 200);
-    f.canvas->pageSizePreset = kCustomPreset;
-    f.canvas->customWidth = f.canvas->customHeight = 200;
-    f.canvas->gridRows = f.canvas->gridCols = 1;
+    f.canvas->collage.pageSizePreset = kCustomPreset;
+    f.canvas->collage.customWidth = f.canvas->collage.customHeight = 200;
+    f.canvas->collage.gridRows = f.canvas->collage.gridCols = 1;
     f.canvas->LayoutGrid(LayoutMode::CountChanged);
-    f.canvas->gridPhotos[0]->SetImage(
+    f.canvas->collage.gridPhotos[0]->SetImage(
         WriteSolidPhoto(f.dir.filePath(QStringLiteral("green.png")), kGreen));
     auto caption = std::make_unique<CTextPanel>();
     caption->text = QStringLiteral("HHHH");
@@ -236,8 +236,8 @@ class PrintPageTest : public QObject {
     // A 200-pixel window printed 190 mm wide at 300 dpi covers 2244 printer pixels: the photo
     // goes into the PDF with about as many, not the window's 200.
     CanvasFixture f(200, 200);
-    f.canvas->gridRows = f.canvas->gridCols = 1;
-    f.canvas->spacingX = f.canvas->spacingY = 0;
+    f.canvas->collage.gridRows = f.canvas->collage.gridCols = 1;
+    f.canvas->collage.spacingX = f.canvas->collage.spacingY = 0;
     f.canvas->LayoutGrid(LayoutMode::CountChanged);
     f.FillCell(0, QStringLiteral("big.jpg"), 3000, 3000);
     QPrinter printer;
@@ -275,7 +275,7 @@ class PrintPageTest : public QObject {
     }
     const QString photo = f.dir.filePath(QStringLiteral("noise.png"));
     QVERIFY(noise.save(photo));
-    f.canvas->gridPhotos[0]->SetImage(photo);
+    f.canvas->collage.gridPhotos[0]->SetImage(photo);
     QPrinter printer;
     const QString pdf = f.dir.filePath(QStringLiteral("page.pdf"));
     UsePdfFile(printer, pdf);

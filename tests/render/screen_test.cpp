@@ -57,14 +57,14 @@ class ScreenPaintTest : public QObject {
     QFETCH(QRgb, shown);
     CanvasFixture f;
     f.canvas->SetBackgroundColor(color);
-    f.canvas->transparentBackground = transparent ? 1 : 0;
+    f.canvas->collage.transparentBackground = transparent ? 1 : 0;
     QCOMPARE(f.Screen().pixel(2, 2), shown);
   }
 
   void sameColourWithOtherAlphaChangesNothing() {
     CanvasFixture f;
     f.canvas->SetBackgroundColor(0x80FFFFFF);
-    QCOMPARE(f.canvas->backgroundColor, 0xFFFFFFFFu);
+    QCOMPARE(f.canvas->collage.backgroundColor, 0xFFFFFFFFu);
   }
 
   void colourReplacesABackgroundImage() {
@@ -72,7 +72,7 @@ class ScreenPaintTest : public QObject {
     f.canvas->SetBackgroundImage(f.Photo(QStringLiteral("bg.png"), 100, 100), false);
     QVERIFY(!f.canvas->backgroundBitmap.isNull());
     f.canvas->SetBackgroundColor(0xFFFFFFFF);  // the same colour still clears the image
-    QVERIFY(f.canvas->backgroundImagePath.isEmpty());
+    QVERIFY(f.canvas->collage.backgroundImagePath.isEmpty());
     QCOMPARE(f.Screen().pixel(2, 2), 0xFFFFFFFFu);
   }
 
@@ -100,15 +100,15 @@ class ScreenPaintTest : public QObject {
     }
     const QString path = f.dir.filePath(QStringLiteral("pattern.png"));
     QVERIFY(pattern.save(path));
-    f.canvas->gridRows = f.canvas->gridCols = 1;
-    f.canvas->spacingX = f.canvas->spacingY = 1;
+    f.canvas->collage.gridRows = f.canvas->collage.gridCols = 1;
+    f.canvas->collage.spacingX = f.canvas->collage.spacingY = 1;
     f.canvas->LayoutGrid(LayoutMode::CountChanged);
-    f.canvas->pageSizePreset = 1;
-    f.canvas->customWidth = f.canvas->customHeight = 1600;
+    f.canvas->collage.pageSizePreset = 1;
+    f.canvas->collage.customWidth = f.canvas->collage.customHeight = 1600;
     f.canvas->SetBackgroundImage(path, true);
     QCOMPARE(DarkRuns(f.Screen(), 0), 32);
     // A new page size tiles again rather than showing the kept picture.
-    f.canvas->customWidth = 800;
+    f.canvas->collage.customWidth = 800;
     QCOMPARE(DarkRuns(f.Screen(), 0), 16);
   }
 
@@ -122,13 +122,13 @@ class ScreenPaintTest : public QObject {
 
   void bordersShowOnlyOnFreeItems() {
     CanvasFixture f;
-    f.canvas->borderOn = 1;
+    f.canvas->collage.borderOn = 1;
     f.canvas->ApplyBorderOn();
     f.canvas->SetBorder(5, 0xFF0000FF);
     QCOMPARE(f.Screen().pixel(2, 50), 0xFFFFFFFFu);  // Grid: the gap stays background
 
     ShowFreeItems(*f.canvas, {{100, 100, 100, 100}});
-    f.canvas->freePhotos[0]->SetImage(f.Photo(QStringLiteral("free.png"), 100, 100));
+    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("free.png"), 100, 100));
     const QImage screen = f.Screen();
     QCOMPARE(screen.pixel(97, 150), 0xFF0000FFu);   // inside the 5-pixel band
     QCOMPARE(screen.pixel(203, 150), 0xFF0000FFu);
@@ -138,14 +138,14 @@ class ScreenPaintTest : public QObject {
 
   void emptyFreeItemWithoutDecorationIsAnOutline() {
     CanvasFixture f;
-    f.canvas->borderOn = 0;
+    f.canvas->collage.borderOn = 0;
     f.canvas->ApplyBorderOn();
     ShowFreeItems(*f.canvas, {{100, 100, 100, 100}});
-    f.canvas->freePhotos[0]->RebuildCache();
+    f.canvas->collage.freePhotos[0]->RebuildCache();
     const QImage screen = f.Screen();
     QCOMPARE(screen.pixel(150, 150), 0xFFFFFFFFu);
     QCOMPARE(screen.pixel(100, 150), 0xFF787878u);
-    f.canvas->freePhotos[0]->cache = QImage();  // and so without a cache
+    f.canvas->collage.freePhotos[0]->cache = QImage();  // and so without a cache
     QCOMPARE(f.Screen().pixel(150, 150), 0xFFFFFFFFu);
   }
 
@@ -160,13 +160,13 @@ class ScreenPaintTest : public QObject {
     QFETCH(CollageStyle, style);
     QFETCH(int, selected);
     CanvasFixture f;
-    f.canvas->shadowOn = 1;
+    f.canvas->collage.shadowOn = 1;
     f.canvas->ApplyShadowOn();
-    f.canvas->borderOn = 1;
+    f.canvas->collage.borderOn = 1;
     f.canvas->ApplyBorderOn();
     if (style == CollageStyle::Free) {
       ShowFreeItems(*f.canvas, {{50, 50, 150, 100}, {120, 90, 150, 100}, {200, 140, 100, 150}});
-      f.canvas->freePhotos[1]->frameAngle = 8;
+      f.canvas->collage.freePhotos[1]->frameAngle = 8;
     }
     PhotoList& items = f.canvas->CurrentPhotos();
     for (size_t i = 0; i < items.size(); i += 2) {
@@ -191,7 +191,7 @@ class ScreenPaintTest : public QObject {
   void textDragCacheKeepsThePhotos() {
     CanvasFixture f;
     ShowFreeItems(*f.canvas, {{100, 100, 100, 100}});
-    f.canvas->freePhotos[0]->SetImage(f.Photo(QStringLiteral("free.png"), 100, 100));
+    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("free.png"), 100, 100));
     const QImage normal = f.Screen();
     f.canvas->BuildTextDragCache();
     QCOMPARE(f.Screen(), normal);

@@ -22,14 +22,16 @@ QImage FullPaint(Canvas& canvas) {
   SetQualityHints(painter);
   CImgRect::s_scaleX = CImgRect::s_scaleY = 1.0;
   CImgRect::s_offsetX = CImgRect::s_offsetY = 0;
-  CImgRect::s_shadowOffsetX = canvas.shadowOffsetX;
-  CImgRect::s_shadowOffsetY = canvas.shadowOffsetY;
-  CImgRect::s_borderWidth = canvas.style == CollageStyle::Free ? canvas.borderWidth : 0;
+  CImgRect::s_shadowOffsetX = canvas.collage.shadowOffsetX;
+  CImgRect::s_shadowOffsetY = canvas.collage.shadowOffsetY;
+  CImgRect::s_borderWidth =
+      canvas.collage.style == CollageStyle::Free ? canvas.collage.borderWidth : 0;
   canvas.DrawScreenBackground(painter);
-  if (canvas.style == CollageStyle::None) return image;
+  if (canvas.collage.style == CollageStyle::None) return image;
   for (const auto& item : canvas.CurrentPhotos()) {
-    item->DrawShadow(painter, canvas.shadowColor);
-    if (canvas.style == CollageStyle::Free) item->DrawBorder(painter, canvas.borderColor);
+    item->DrawShadow(painter, canvas.collage.shadowColor);
+    if (canvas.collage.style == CollageStyle::Free)
+      item->DrawBorder(painter, canvas.collage.borderColor);
     item->DrawCached(painter);
   }
   canvas.DrawTexts(painter);
@@ -61,14 +63,14 @@ void BuildPage(CanvasFixture& f) {
                          {300, 70, 140, 90},  {40, 150, 100, 130}, {130, 170, 150, 100},
                          {260, 160, 120, 120}, {360, 190, 110, 80}, {30, 300, 140, 100},
                          {160, 290, 120, 110}, {270, 300, 130, 90}, {380, 310, 100, 100}});
-  for (size_t i = 0; i < canvas.freePhotos.size(); ++i) {
-    CImgRect& item = *canvas.freePhotos[i];
+  for (size_t i = 0; i < canvas.collage.freePhotos.size(); ++i) {
+    CImgRect& item = *canvas.collage.freePhotos[i];
     if (i % 3 == 1) item.frameAngle = 12.0 * static_cast<double>(i % 5) - 20;
     item.SetImage(f.Photo(QStringLiteral("p%1.png").arg(i), 90 + 10 * static_cast<int>(i), 70));
   }
-  canvas.shadowOn = 1;
+  canvas.collage.shadowOn = 1;
   canvas.ApplyShadowOn();
-  canvas.borderOn = 1;
+  canvas.collage.borderOn = 1;
   canvas.ApplyBorderOn();
   canvas.SetShadow(6, 4, 0xFF203040);
   canvas.SetBorder(3, 0xFFF0E0C0);
@@ -80,7 +82,7 @@ struct Change {
   std::function<void(CanvasFixture&)> apply;
 };
 
-CImgRect& Photo(CanvasFixture& f, size_t index) { return *f.canvas->freePhotos[index]; }
+CImgRect& Photo(CanvasFixture& f, size_t index) { return *f.canvas->collage.freePhotos[index]; }
 
 const std::vector<Change>& Changes() {
   static const std::vector<Change> changes = {
@@ -89,15 +91,15 @@ const std::vector<Change>& Changes() {
        [](CanvasFixture& f) {
          f.canvas->SetBackgroundImage(f.Photo(QStringLiteral("bg.png"), 200, 150), false);
        }},
-      {"transparent page", [](CanvasFixture& f) { f.canvas->transparentBackground = 1; }},
+      {"transparent page", [](CanvasFixture& f) { f.canvas->collage.transparentBackground = 1; }},
       {"caption colour",
        [](CanvasFixture& f) {
-         f.canvas->selectedText = f.canvas->freeTexts.front().get();
+         f.canvas->selectedText = f.canvas->collage.freeTexts.front().get();
          f.canvas->SetTextColor(0xFFCC2200);
        }},
       {"caption text",
        [](CanvasFixture& f) {
-         CTextPanel& text = *f.canvas->freeTexts.front();
+         CTextPanel& text = *f.canvas->collage.freeTexts.front();
          text.text = QStringLiteral("Autumn leaves");
          text.UpdateSize(f.canvas->TextScale());
        }},
@@ -128,20 +130,20 @@ const std::vector<Change>& Changes() {
        }},
       {"every photo moved",
        [](CanvasFixture& f) {
-         for (auto& item : f.canvas->freePhotos) item->frame.x += 5;
+         for (auto& item : f.canvas->collage.freePhotos) item->frame.x += 5;
        }},
       {"border width", [](CanvasFixture& f) { f.canvas->SetBorder(6, 0xFFF0E0C0); }},
       {"border colour", [](CanvasFixture& f) { f.canvas->SetBorder(3, 0xFF000080); }},
       {"border off",
        [](CanvasFixture& f) {
-         f.canvas->borderOn = 0;
+         f.canvas->collage.borderOn = 0;
          f.canvas->ApplyBorderOn();
        }},
       {"shadow offset and colour",
        [](CanvasFixture& f) { f.canvas->SetShadow(-5, 8, 0xFF802020); }},
       {"shadow off",
        [](CanvasFixture& f) {
-         f.canvas->shadowOn = 0;
+         f.canvas->collage.shadowOn = 0;
          f.canvas->ApplyShadowOn();
        }},
       {"style switched to Grid", [](CanvasFixture& f) { testsupport::EnterGrid(*f.canvas); }},

@@ -59,7 +59,7 @@ QImage Render(Canvas& canvas, double scale) {
 void CheckUncoveredCentres(Canvas& canvas, double scale, const QString& context) {
   const QImage page = Render(canvas, scale);
   const PhotoList& items = canvas.CurrentPhotos();
-  const double border = canvas.borderOn ? canvas.borderWidth : 0;
+  const double border = canvas.collage.borderOn ? canvas.collage.borderWidth : 0;
   int checked = 0;
   for (size_t i = 0; i < items.size(); ++i) {
     const QPointF centre = FrameCentre(*items[i]);
@@ -116,10 +116,10 @@ class TiltedOutputTest : public QObject {
     QFETCH(bool, border);
     CanvasFixture f(400, 300);
     FixCollageSeed(3);
-    f.canvas->borderOn = border ? 1 : 0;
+    f.canvas->collage.borderOn = border ? 1 : 0;
     f.canvas->ApplyBorderOn();
-    f.canvas->circularShape = circular;
-    f.canvas->heartShape = heart;
+    f.canvas->collage.circularShape = circular;
+    f.canvas->collage.heartShape = heart;
     f.canvas->EnterFree(10);
     FillWithSolidPhotos(f);
     PhotoList& items = f.canvas->CurrentPhotos();
@@ -145,8 +145,8 @@ class TiltedOutputTest : public QObject {
     for (unsigned seed = 1; seed <= 30; ++seed) {
       CanvasFixture f(400, 300);
       FixCollageSeed(seed);
-      f.canvas->circularShape = circular;
-      f.canvas->heartShape = heart;
+      f.canvas->collage.circularShape = circular;
+      f.canvas->collage.heartShape = heart;
       f.canvas->EnterFree(6);
       FillWithSolidPhotos(f);
       CheckUncoveredCentres(*f.canvas, 3.0, QStringLiteral("seed %1").arg(seed));

@@ -62,20 +62,27 @@ struct PhotoFrame {
     };
     const int rows = EditNumber(ID_SPIN_GRID_ROW);
     const int cols = EditNumber(ID_SPIN_GRID_COL);
-    check(int(c.gridPhotos.size()) == rows * cols,
-          QStringLiteral("grid list %1 vs Row x Col %2").arg(c.gridPhotos.size()).arg(rows * cols));
-    if (c.style == CollageStyle::Grid) {
-      check(c.gridRows == rows && c.gridCols == cols, QStringLiteral("grid rows and columns"));
+    check(int(c.collage.gridPhotos.size()) == rows * cols,
+          QStringLiteral("grid list %1 vs Row x Col %2")
+              .arg(c.collage.gridPhotos.size())
+              .arg(rows * cols));
+    if (c.collage.style == CollageStyle::Grid) {
+      check(c.collage.gridRows == rows && c.collage.gridCols == cols,
+            QStringLiteral("grid rows and columns"));
     }
     const int classicNum = EditNumber(ID_SPIN_NUM_CLASIC);
-    check(c.classicPhotos.empty() || int(c.classicPhotos.size()) == classicNum,
-          QStringLiteral("classic list %1 vs Num %2").arg(c.classicPhotos.size()).arg(classicNum));
+    check(c.collage.classicPhotos.empty() || int(c.collage.classicPhotos.size()) == classicNum,
+          QStringLiteral("classic list %1 vs Num %2")
+              .arg(c.collage.classicPhotos.size())
+              .arg(classicNum));
     const int freeNum = EditNumber(ID_SPIN_NUM_FREE);
-    check(c.freePhotos.empty() || int(c.freePhotos.size()) == freeNum,
-          QStringLiteral("free list %1 vs Num %2").arg(c.freePhotos.size()).arg(freeNum));
-    if (c.style == CollageStyle::Classic || c.style == CollageStyle::Free) {
-      check(c.photoCount == int(c.CurrentPhotos().size()),
-            QStringLiteral("count %1 vs list %2").arg(c.photoCount).arg(c.CurrentPhotos().size()));
+    check(c.collage.freePhotos.empty() || int(c.collage.freePhotos.size()) == freeNum,
+          QStringLiteral("free list %1 vs Num %2").arg(c.collage.freePhotos.size()).arg(freeNum));
+    if (c.collage.style == CollageStyle::Classic || c.collage.style == CollageStyle::Free) {
+      check(c.collage.photoCount == int(c.CurrentPhotos().size()),
+            QStringLiteral("count %1 vs list %2")
+                .arg(c.collage.photoCount)
+                .arg(c.CurrentPhotos().size()));
     }
     const QString number =
         QStringLiteral("Photo Number : %1 ").arg(c.CurrentPhotos().size());
@@ -146,11 +153,11 @@ class CommandAgreementTest : public QObject {
     f.TypeWithoutEnter(edit, typed);
     QVERIFY(f.Edit(edit).HasPendingText());
     f.Fire(command);
-    QCOMPARE(int(f.canvas().style), style);
+    QCOMPARE(int(f.canvas().collage.style), style);
     QCOMPARE(f.PhotosShown(), photos);
     QCOMPARE(f.Disagreement(), QString());
     // Going on from there keeps the agreement: Add in Free, back to the style left otherwise.
-    f.Fire(f.canvas().style == CollageStyle::Free ? int(IDC_ADD) : startCommand);
+    f.Fire(f.canvas().collage.style == CollageStyle::Free ? int(IDC_ADD) : startCommand);
     QCOMPARE(f.Disagreement(), QString());
   }
 
@@ -162,7 +169,7 @@ class CommandAgreementTest : public QObject {
     num.setEnabled(false);  // the focus leaves it
     QVERIFY(!num.HasPendingText());
     QCOMPARE(num.Text(), QStringLiteral("20"));
-    QCOMPARE(f.canvas().freePhotos.size(), size_t(20));
+    QCOMPARE(f.canvas().collage.freePhotos.size(), size_t(20));
     QCOMPARE(f.Disagreement(), QString());
   }
 
@@ -171,13 +178,13 @@ class CommandAgreementTest : public QObject {
     bool asked = false;
     // The Row edit's command asked for while Classic is being entered would switch back to Grid.
     QObject::connect(&f.frame.View(), &CPictavoView::CollageStatusChanged, &f.frame, [&] {
-      if (asked || f.canvas().style != CollageStyle::Classic) return;
+      if (asked || f.canvas().collage.style != CollageStyle::Classic) return;
       asked = true;
       f.Fire(ID_SPIN_GRID_ROW);
     });
     f.Fire(ID_BUTTON_CLASSIC);
     QVERIFY(asked);
-    QCOMPARE(f.canvas().style, CollageStyle::Classic);
+    QCOMPARE(f.canvas().collage.style, CollageStyle::Classic);
     QCOMPARE(f.Disagreement(), QString());
   }
 
@@ -208,7 +215,7 @@ class CommandAgreementTest : public QObject {
     } else {
       c.selectedIndex = 1;
       CImgRect* photo = c.CurrentPhotos()[1].get();
-      if (c.style == CollageStyle::Free) {
+      if (c.collage.style == CollageStyle::Free) {
         c.ShowPhotoOverlay(photo, HighlightMode::Off);
       } else {
         c.ShowSelection(photo);

@@ -30,12 +30,12 @@ class FillCommandTest : public QObject {
     view.resize(600, 500);
     SeedCollageRandom(11);
     view.OnButtonSendphoto(photos_);
-    const PhotoList& placed = view.GetCanvas().gridPhotos;
+    const PhotoList& placed = view.GetCanvas().collage.gridPhotos;
 
     testsupport::CanvasFixture reference;
     SeedCollageRandom(11);
     reference.canvas->FillPhotos(photos_);
-    QCOMPARE(PhotoNames(placed), PhotoNames(reference.canvas->gridPhotos));
+    QCOMPARE(PhotoNames(placed), PhotoNames(reference.canvas->collage.gridPhotos));
 
     for (const auto& item : placed) {
       QVERIFY(!item->path.isEmpty());
@@ -47,7 +47,7 @@ class FillCommandTest : public QObject {
   void emptyListChangesNothing() {
     CPictavoView view;
     view.OnButtonSendphoto({});
-    for (const auto& item : view.GetCanvas().gridPhotos) QVERIFY(item->path.isEmpty());
+    for (const auto& item : view.GetCanvas().collage.gridPhotos) QVERIFY(item->path.isEmpty());
   }
 };
 

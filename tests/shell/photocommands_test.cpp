@@ -16,7 +16,8 @@ struct FreeView {
     view.resize(600, 500);
     testsupport::EnterFree(canvas(), count, circular);
     for (int i = 0; i < count; ++i) {
-      canvas().freePhotos[size_t(i)]->SetImage(fixture.Photo(QStringLiteral("p%1.png").arg(i), 40, 30));
+      canvas().collage.freePhotos[size_t(i)]->SetImage(
+          fixture.Photo(QStringLiteral("p%1.png").arg(i), 40, 30));
     }
   }
   Canvas& canvas() { return view.GetCanvas(); }
@@ -40,28 +41,29 @@ class PhotoCommandsTest : public QObject {
  private Q_SLOTS:
   void shuffleKeepsThePhotosAndTheirOrder() {
     FreeView f(6);
-    const QStringList names = PhotoNames(f.canvas().freePhotos);
-    const std::vector<FloatRect> before = Frames(f.canvas().freePhotos);
+    const QStringList names = PhotoNames(f.canvas().collage.freePhotos);
+    const std::vector<FloatRect> before = Frames(f.canvas().collage.freePhotos);
     SeedCollageRandom(21);
     f.view.OnButtonShuffle();
-    QCOMPARE(PhotoNames(f.canvas().freePhotos), names);
-    QVERIFY(Frames(f.canvas().freePhotos) != before);
+    QCOMPARE(PhotoNames(f.canvas().collage.freePhotos), names);
+    QVERIFY(Frames(f.canvas().collage.freePhotos) != before);
 
     testsupport::EnterClassic(f.canvas(), 6);
-    const QStringList classic = PhotoNames(f.canvas().classicPhotos);
+    const QStringList classic = PhotoNames(f.canvas().collage.classicPhotos);
     f.view.OnButtonShuffle();
-    QCOMPARE(PhotoNames(f.canvas().classicPhotos), classic);
-    QCOMPARE(f.canvas().classicPhotos.size(), size_t(6));
+    QCOMPARE(PhotoNames(f.canvas().collage.classicPhotos), classic);
+    QCOMPARE(f.canvas().collage.classicPhotos.size(), size_t(6));
   }
 
   void addPutsAnEmptyFrameOnTop() {
     FreeView f(3);
     f.view.OnButtonAdd();
-    QCOMPARE(f.canvas().photoCount, 4);
-    QCOMPARE(PhotoNames(f.canvas().freePhotos), QStringList({"p0.png", "p1.png", "p2.png", "-"}));
-    f.canvas().photoCount = CPictavoView::kMaxPhotoCount;
+    QCOMPARE(f.canvas().collage.photoCount, 4);
+    QCOMPARE(PhotoNames(f.canvas().collage.freePhotos),
+             QStringList({"p0.png", "p1.png", "p2.png", "-"}));
+    f.canvas().collage.photoCount = CPictavoView::kMaxPhotoCount;
     f.view.OnButtonAdd();
-    QCOMPARE(f.canvas().freePhotos.size(), size_t(4));
+    QCOMPARE(f.canvas().collage.freePhotos.size(), size_t(4));
   }
 
   void deleteRemovesTheSelectedPhoto_data() {
@@ -72,15 +74,16 @@ class PhotoCommandsTest : public QObject {
   void deleteRemovesTheSelectedPhoto() {
     QFETCH(int, circular);
     FreeView f(5, circular);
-    const std::vector<FloatRect> before = Frames(f.canvas().freePhotos);
+    const std::vector<FloatRect> before = Frames(f.canvas().collage.freePhotos);
     f.canvas().selectedIndex = 1;
     f.canvas().DeleteSelectedPhoto();
-    QCOMPARE(PhotoNames(f.canvas().freePhotos), QStringList({"p0.png", "p2.png", "p3.png", "p4.png"}));
-    QCOMPARE(f.canvas().photoCount, 4);
+    QCOMPARE(PhotoNames(f.canvas().collage.freePhotos),
+             QStringList({"p0.png", "p2.png", "p3.png", "p4.png"}));
+    QCOMPARE(f.canvas().collage.photoCount, 4);
     QCOMPARE(f.canvas().selectedIndex, -1);
-    QCOMPARE(f.canvas().freePhotos[1]->index, 1);
+    QCOMPARE(f.canvas().collage.freePhotos[1]->index, 1);
     // Without a shape the others stay where they were; a shape is arranged again.
-    QCOMPARE(f.canvas().freePhotos[1]->frame == before[2], circular == 0);
+    QCOMPARE(f.canvas().collage.freePhotos[1]->frame == before[2], circular == 0);
   }
 };
 

@@ -56,7 +56,7 @@ class PrintCommandsTest : public QObject {
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(400, 300);
     view.show();
-    if (noStyle) view.GetCanvas().style = CollageStyle::None;
+    if (noStyle) view.GetCanvas().collage.style = CollageStyle::None;
     const QPoint where = onCanvas ? view.GetCanvas().geometry().center() : QPoint(2, 2);
     QTest::mouseDClick(&view, Qt::LeftButton, {}, where);
     auto* preview = view.findChild<CFullDlg*>();

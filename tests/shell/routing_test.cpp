@@ -58,26 +58,26 @@ class CommandRoutingTest : public QObject {
 
   void gridWhileGridRebuildsNothing() {
     Frame f;
-    const CImgRect* first = f.canvas().gridPhotos[0].get();
+    const CImgRect* first = f.canvas().collage.gridPhotos[0].get();
     f.Type(ID_SPIN_GRID_ROW, QStringLiteral("2"));
     f.Fire(ID_BUTTON_GRID);
-    QCOMPARE(f.canvas().gridPhotos[0].get(), first);
-    QCOMPARE(f.canvas().gridRows, 4);
+    QCOMPARE(f.canvas().collage.gridPhotos[0].get(), first);
+    QCOMPARE(f.canvas().collage.gridRows, 4);
   }
 
   void classicCountChangesOnlyThroughItsOwnEdit() {
     Frame f;
     f.Type(ID_SPIN_NUM_CLASIC, QStringLiteral("6"));
     f.Fire(ID_BUTTON_CLASSIC);
-    QCOMPARE(f.canvas().style, CollageStyle::Classic);
-    QCOMPARE(f.canvas().photoCount, 6);
+    QCOMPARE(f.canvas().collage.style, CollageStyle::Classic);
+    QCOMPARE(f.canvas().collage.photoCount, 6);
     f.Type(ID_SPIN_NUM_CLASIC, QStringLiteral("9"));
     f.Fire(ID_BUTTON_CLASSIC);
-    QCOMPARE(f.canvas().photoCount, 6);
+    QCOMPARE(f.canvas().collage.photoCount, 6);
     QCOMPARE(f.EditText(ID_SPIN_NUM_CLASIC), QStringLiteral("6"));  // what the page holds
     f.Type(ID_SPIN_NUM_CLASIC, QStringLiteral("9"));
     f.Fire(ID_SPIN_NUM_CLASIC);
-    QCOMPARE(f.canvas().photoCount, 9);
+    QCOMPARE(f.canvas().collage.photoCount, 9);
     QCOMPARE(f.frame.StatusText(),
              QStringLiteral("Collage Style : Classic       Collage Size : 800 x 800  in pixels       Photo Number : 9     "));
   }
@@ -91,11 +91,11 @@ class CommandRoutingTest : public QObject {
     const auto centre = [](const EdgeRect& r) {
       return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     };
-    f.canvas().SplitCell(centre(f.canvas().splitRoot->rect), 3);
-    QCOMPARE(f.canvas().photoCount, 2);
+    f.canvas().SplitCell(centre(f.canvas().collage.splitRoot->rect), 3);
+    QCOMPARE(f.canvas().collage.photoCount, 2);
     QCOMPARE(f.EditText(ID_SPIN_NUM_CLASIC), QStringLiteral("2"));
-    f.canvas().MergeCell(centre(f.canvas().splitRoot->second->rect));
-    QCOMPARE(f.canvas().photoCount, 1);
+    f.canvas().MergeCell(centre(f.canvas().collage.splitRoot->second->rect));
+    QCOMPARE(f.canvas().collage.photoCount, 1);
     QCOMPARE(f.EditText(ID_SPIN_NUM_CLASIC), QStringLiteral("1"));
   }
 
@@ -110,17 +110,17 @@ class CommandRoutingTest : public QObject {
     f.Type(ID_EDIT_H, QStringLiteral("500"));
     f.Fire(ID_EDIT_W);
     QCOMPARE(f.canvas().GetPageSize(), QSize(1000, 500));
-    QCOMPARE(f.canvas().pageSizePreset, 1);
+    QCOMPARE(f.canvas().collage.pageSizePreset, 1);
   }
 
   void freeAfterHeartReturnsToThePlainScatter() {
     Frame f;
     f.Fire(ID_BUTTON_FREE);
     f.Fire(ID_BUTTON_HEART);
-    QCOMPARE(f.canvas().heartShape, 1);
+    QCOMPARE(f.canvas().collage.heartShape, 1);
     QVERIFY(f.frame.StatusText().contains(QLatin1String(": Heart ")));
     f.Fire(ID_BUTTON_FREE);
-    QCOMPARE(f.canvas().heartShape, 0);
+    QCOMPARE(f.canvas().collage.heartShape, 0);
     QVERIFY(f.frame.StatusText().contains(QLatin1String(": Free ")));
   }
 
@@ -128,11 +128,11 @@ class CommandRoutingTest : public QObject {
     Frame f;
     f.canvas().SetBackgroundColor(0xFF123456);
     f.Fire(ID_CHECK_TRANS);
-    QCOMPARE(f.canvas().transparentBackground, 1);
+    QCOMPARE(f.canvas().collage.transparentBackground, 1);
     for (int id : {ID_BYN_BK_COLOR, ID_BTN_BK_IMG, ID_BUTTON_STYLE}) QVERIFY(!f.Enabled(id));
     f.Fire(ID_CHECK_TRANS);
-    QCOMPARE(f.canvas().transparentBackground, 0);
-    QCOMPARE(f.canvas().backgroundColor, 0xFF123456u);
+    QCOMPARE(f.canvas().collage.transparentBackground, 0);
+    QCOMPARE(f.canvas().collage.backgroundColor, 0xFF123456u);
     QVERIFY(f.Enabled(ID_BYN_BK_COLOR));
   }
 
@@ -142,7 +142,7 @@ class CommandRoutingTest : public QObject {
     f.Fire(ID_SPIN_NUM_FREE);
     QVERIFY(f.Enabled(IDC_ADD));
     f.Fire(IDC_ADD);
-    QCOMPARE(f.canvas().photoCount, 100);
+    QCOMPARE(f.canvas().collage.photoCount, 100);
     QCOMPARE(f.EditText(ID_SPIN_NUM_FREE), QStringLiteral("100"));
     QVERIFY(!f.Enabled(IDC_ADD));
   }
@@ -169,13 +169,13 @@ class CommandRoutingTest : public QObject {
     CThumbList& thumbs = f.frame.PhotoPane().ThumbList();
     thumbs.setFocus();
     QTest::keyClick(&thumbs, Qt::Key_Delete);  // the pane's, not the page's
-    QCOMPARE(f.canvas().freePhotos.size(), size_t(3));
+    QCOMPARE(f.canvas().collage.freePhotos.size(), size_t(3));
     f.canvas().setFocus();
     QTest::keyClick(&f.canvas(), Qt::Key_Delete);
-    QCOMPARE(f.canvas().freePhotos.size(), size_t(2));
+    QCOMPARE(f.canvas().collage.freePhotos.size(), size_t(2));
     QCOMPARE(f.EditText(ID_SPIN_NUM_FREE), QStringLiteral("2"));
     QTest::keyClick(&f.canvas(), Qt::Key_Delete);  // nothing selected any more
-    QCOMPARE(f.canvas().freePhotos.size(), size_t(2));
+    QCOMPARE(f.canvas().collage.freePhotos.size(), size_t(2));
   }
 
   void hoveringAColourPreviewsItOnThePage() {
@@ -186,10 +186,10 @@ class CommandRoutingTest : public QObject {
     QTRY_VERIFY(button->Popup() && button->Popup()->isVisible());
     const QList<RibbonItemGrid*> grids = button->Popup()->findChildren<RibbonItemGrid*>();
     QTest::mouseMove(grids.last(), grids.last()->CellRect(1).center());  // "Red"
-    QTRY_COMPARE(f.canvas().backgroundColor, 0xFFFF1418u);
+    QTRY_COMPARE(f.canvas().collage.backgroundColor, 0xFFFF1418u);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(grids.last(), &leave);
-    QCOMPARE(f.canvas().backgroundColor, 0xFFFF1418u);  // leaving keeps it
+    QCOMPARE(f.canvas().collage.backgroundColor, 0xFFFF1418u);  // leaving keeps it
   }
 };
 

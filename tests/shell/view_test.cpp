@@ -30,15 +30,15 @@ class ViewTest : public QObject {
     QFETCH(QRect, canvas);
     CPictavoView v;
     v.setAttribute(Qt::WA_DontShowOnScreen);
-    v.GetCanvas().pageSizePreset = 1;
-    v.GetCanvas().customWidth = page.width();
-    v.GetCanvas().customHeight = page.height();
+    v.GetCanvas().collage.pageSizePreset = 1;
+    v.GetCanvas().collage.customWidth = page.width();
+    v.GetCanvas().collage.customHeight = page.height();
     v.resize(view);
     v.show();
     QCoreApplication::processEvents();
     QCOMPARE(v.GetCanvas().geometry(), canvas);
     // The grid was laid out again for the new canvas size.
-    QCOMPARE(v.GetCanvas().gridArea, (EdgeRect{0, 0, canvas.width(), canvas.height()}));
+    QCOMPARE(v.GetCanvas().collage.gridArea, (EdgeRect{0, 0, canvas.width(), canvas.height()}));
   }
 
   void screenshotShowsTheEmptyGrid() {
@@ -50,8 +50,9 @@ class ViewTest : public QObject {
     const QImage shot(path);
     QCOMPARE(shot.size(), frame.size());
     const Canvas& canvas = frame.View().GetCanvas();
-    const QPoint cell = canvas.mapTo(&frame, QPoint(int(canvas.gridPhotos[0]->frame.x) + 10,
-                                                    int(canvas.gridPhotos[0]->frame.y) + 10));
+    const QPoint cell =
+        canvas.mapTo(&frame, QPoint(int(canvas.collage.gridPhotos[0]->frame.x) + 10,
+                                    int(canvas.collage.gridPhotos[0]->frame.y) + 10));
     QCOMPARE(shot.pixel(cell), 0xFFDEDEDEu);
   }
 

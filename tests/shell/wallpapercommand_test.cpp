@@ -32,9 +32,9 @@ struct WallpaperFixture {
     view.wallpaperSetter = WallpaperSetter(fakes.Environment(QStringLiteral("GNOME")),
                                            [](const QString&) { return PortalAnswer::Unavailable; });
     view.resize(400, 300);
-    view.GetCanvas().pageSizePreset = 1;
-    view.GetCanvas().customWidth = 320;
-    view.GetCanvas().customHeight = 200;
+    view.GetCanvas().collage.pageSizePreset = 1;
+    view.GetCanvas().collage.customWidth = 320;
+    view.GetCanvas().collage.customHeight = 200;
     view.FitCanvas();
   }
 

@@ -17,19 +17,19 @@ QStringList PhotoNames(const pictavo::PhotoList& items) {
 }
 
 void EnterGrid(pictavo::Canvas& canvas) {
-  canvas.LeaveStyle(canvas.style);
-  canvas.style = pictavo::CollageStyle::Grid;
-  canvas.photoCount = -1;
-  canvas.gridRows = 4;
-  canvas.gridCols = 5;
+  canvas.LeaveStyle(canvas.collage.style);
+  canvas.collage.style = pictavo::CollageStyle::Grid;
+  canvas.collage.photoCount = -1;
+  canvas.collage.gridRows = 4;
+  canvas.collage.gridCols = 5;
   canvas.LayoutGrid(pictavo::LayoutMode::Build);
 }
 
 void EnterClassic(pictavo::Canvas& canvas, int count) { canvas.EnterClassic(count); }
 
 void EnterFree(pictavo::Canvas& canvas, int count, int circular, int heart) {
-  canvas.circularShape = circular;
-  canvas.heartShape = heart;
+  canvas.collage.circularShape = circular;
+  canvas.collage.heartShape = heart;
   canvas.EnterFree(count);
 }
 
@@ -46,7 +46,7 @@ QString CanvasFixture::Photo(const QString& name, int w, int h) {
 }
 
 void CanvasFixture::FillCell(int index, const QString& name, int w, int h) {
-  canvas->gridPhotos.at(static_cast<size_t>(index))->SetImage(Photo(name, w, h));
+  canvas->collage.gridPhotos.at(static_cast<size_t>(index))->SetImage(Photo(name, w, h));
 }
 
 void CanvasFixture::ProcessEvents() {

@@ -56,9 +56,9 @@ QImage Magenta(const QImage& image) {
 // A Free page of 1200 x 600 pixels without photos, and on it a caption of two lines at 96
 // page pixels, measured in the canvas's window.
 CTextPanel* TwoLineCaptionOnAFreePage(Canvas& canvas) {
-  canvas.pageSizePreset = kCustomPreset;
-  canvas.customWidth = 1200;
-  canvas.customHeight = 600;
+  canvas.collage.pageSizePreset = kCustomPreset;
+  canvas.collage.customWidth = 1200;
+  canvas.collage.customHeight = 600;
   testsupport::EnterFree(canvas, 0);
   CTextPanel* text = canvas.AppendText(QStringLiteral("Hello Ab\nfly high"));
   text->box.x = text->box.y = 50;
@@ -85,8 +85,8 @@ class CanvasTextsTest : public QObject {
     CanvasFixture f;
     AnswerEditText(QStringLiteral("  word  "), true);
     f.canvas->AddText();
-    QCOMPARE(TextsOf(f.canvas->gridTexts), QStringList{QStringLiteral("word")});
-    const CTextPanel& text = *f.canvas->gridTexts[0];
+    QCOMPARE(TextsOf(f.canvas->collage.gridTexts), QStringList{QStringLiteral("word")});
+    const CTextPanel& text = *f.canvas->collage.gridTexts[0];
     QCOMPARE(text.box.x, 5.0f);
     QVERIFY(text.box.width > 16);
     QVERIFY(!f.canvas->selectedText);
@@ -106,14 +106,14 @@ class CanvasTextsTest : public QObject {
       dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     f.canvas->AddText();
-    QCOMPARE(TextsOf(f.canvas->gridTexts), QStringList{QStringLiteral("one\ntwo")});
+    QCOMPARE(TextsOf(f.canvas->collage.gridTexts), QStringList{QStringLiteral("one\ntwo")});
   }
 
   void cancelAddsNothing() {
     CanvasFixture f;
     AnswerEditText(QStringLiteral("word"), false);
     f.canvas->AddText();
-    QVERIFY(f.canvas->gridTexts.empty());
+    QVERIFY(f.canvas->collage.gridTexts.empty());
   }
 
   void emptyTextKeepsTheSmallBox() {
@@ -126,17 +126,18 @@ class CanvasTextsTest : public QObject {
   void editingShowsTheOldTextAndMeasuresTheNew() {
     CanvasFixture f;
     f.canvas->AppendText(QStringLiteral("Hi"));
-    f.canvas->selectedText = f.canvas->gridTexts[0].get();
+    f.canvas->selectedText = f.canvas->collage.gridTexts[0].get();
     const float oldWidth = f.canvas->selectedText->box.width;
     QString shown;
     AnswerEditText(QStringLiteral(" Hello there "), true, &shown);
     QVERIFY(f.canvas->EditSelectedText());
     QCOMPARE(shown, QStringLiteral("Hi"));
-    QCOMPARE(f.canvas->gridTexts[0]->text, QStringLiteral("Hello there"));
-    QVERIFY(f.canvas->gridTexts[0]->box.width > oldWidth + 50);
+    QCOMPARE(f.canvas->collage.gridTexts[0]->text, QStringLiteral("Hello there"));
+    QVERIFY(f.canvas->collage.gridTexts[0]->box.width > oldWidth + 50);
     QVERIFY(f.canvas->textOverlay->isVisible());
-    QCOMPARE(f.canvas->textOverlay->frameRect.right,
-             int(f.canvas->gridTexts[0]->box.x + f.canvas->gridTexts[0]->box.width));
+    QCOMPARE(
+        f.canvas->textOverlay->frameRect.right,
+        int(f.canvas->collage.gridTexts[0]->box.x + f.canvas->collage.gridTexts[0]->box.width));
   }
 
   void eachStyleKeepsItsOwnTexts() {
@@ -146,8 +147,8 @@ class CanvasTextsTest : public QObject {
     f.canvas->AppendText(QStringLiteral("classic"));
     const QImage withText = f.Screen();
     QVERIFY(withText != withoutText);
-    QVERIFY(f.canvas->gridTexts.empty());
-    QVERIFY(f.canvas->freeTexts.empty());
+    QVERIFY(f.canvas->collage.gridTexts.empty());
+    QVERIFY(f.canvas->collage.freeTexts.empty());
     testsupport::EnterGrid(*f.canvas);
     QVERIFY(f.canvas->CurrentTexts().empty());
     testsupport::EnterClassic(*f.canvas, 4);
@@ -193,16 +194,17 @@ class CanvasTextsTest : public QObject {
   void deleteRemovesOnlyTheSelectedText() {
     CanvasFixture f;
     for (const char* word : {"one", "two", "three"}) f.canvas->AppendText(QString::fromLatin1(word));
-    f.canvas->selectedText = f.canvas->gridTexts[1].get();
+    f.canvas->selectedText = f.canvas->collage.gridTexts[1].get();
     f.canvas->ShowTextOverlay();
     QVERIFY(f.canvas->textOverlay->isVisible());
     f.canvas->DeleteSelectedText();
-    QCOMPARE(TextsOf(f.canvas->gridTexts), (QStringList{QStringLiteral("one"), QStringLiteral("three")}));
+    QCOMPARE(TextsOf(f.canvas->collage.gridTexts),
+             (QStringList{QStringLiteral("one"), QStringLiteral("three")}));
     QVERIFY(!f.canvas->selectedText);
     QVERIFY(!f.canvas->textOverlay->isVisible());
     QVERIFY(!f.canvas->textOverlay->IsAttached());
     f.canvas->DeleteSelectedText();  // nothing selected: nothing happens
-    QCOMPARE(f.canvas->gridTexts.size(), size_t(2));
+    QCOMPARE(f.canvas->collage.gridTexts.size(), size_t(2));
   }
 
   // A selection that outlived its style still deletes the right text, and its mark is not left
@@ -211,13 +213,13 @@ class CanvasTextsTest : public QObject {
     CanvasFixture f;
     testsupport::EnterClassic(*f.canvas, 2);
     f.canvas->AppendText(QStringLiteral("classic"));
-    CTextPanel* stale = f.canvas->classicTexts[0].get();
+    CTextPanel* stale = f.canvas->collage.classicTexts[0].get();
     testsupport::EnterGrid(*f.canvas);
     f.canvas->AppendText(QStringLiteral("grid"));
     f.canvas->selectedText = stale;
     f.canvas->DeleteSelectedText();
-    QVERIFY(f.canvas->classicTexts.empty());
-    QCOMPARE(TextsOf(f.canvas->gridTexts), QStringList{QStringLiteral("grid")});
+    QVERIFY(f.canvas->collage.classicTexts.empty());
+    QCOMPARE(TextsOf(f.canvas->collage.gridTexts), QStringList{QStringLiteral("grid")});
   }
 
   void sizeSeventyTwoGrowsTheBoxAndMovesTheOverlay() {
@@ -302,7 +304,7 @@ class CanvasTextsTest : public QObject {
   void textsFollowTheWindowInEveryStyle() {
     QFETCH(CollageStyle, style);
     CanvasFixture f(400, 300);
-    f.canvas->spacingX = f.canvas->spacingY = 0;
+    f.canvas->collage.spacingX = f.canvas->collage.spacingY = 0;
     if (style == CollageStyle::Classic) testsupport::EnterClassic(*f.canvas, 3);
     if (style == CollageStyle::Free) testsupport::EnterFree(*f.canvas, 3);
     CTextPanel* text = f.canvas->AppendText(QStringLiteral("Hi"));
@@ -342,8 +344,8 @@ class CanvasTextsTest : public QObject {
     CTextPanel* text = TwoLineCaptionOnAFreePage(*f.canvas);
     const QRect before = InkRect(f.canvas->RenderPage());
     const QSize oldPage = f.canvas->GetPageSize();
-    f.canvas->customWidth = 600;
-    f.canvas->customHeight = 300;
+    f.canvas->collage.customWidth = 600;
+    f.canvas->collage.customHeight = 300;
     f.canvas->ScaleTextsToPage(oldPage, f.canvas->GetPageSize());
     QCOMPARE(text->fontSize, 48);
     const QImage page = f.canvas->RenderPage();
@@ -357,12 +359,13 @@ class CanvasTextsTest : public QObject {
   // it shrinks with the page instead of wrapping into lines its box cuts off.
   void shrinkingTheWindowKeepsAFreeCaptionWholeOverThePhotos() {
     CanvasFixture f(600, 400);
-    f.canvas->pageSizePreset = kCustomPreset;
-    f.canvas->customWidth = 1200;
-    f.canvas->customHeight = 800;
+    f.canvas->collage.pageSizePreset = kCustomPreset;
+    f.canvas->collage.customWidth = 1200;
+    f.canvas->collage.customHeight = 800;
     testsupport::EnterFree(*f.canvas, 8);
-    for (size_t i = 0; i < f.canvas->freePhotos.size(); ++i) {
-      f.canvas->freePhotos[i]->SetImage(f.Photo(QStringLiteral("p%1.png").arg(i), 300, 200));
+    for (size_t i = 0; i < f.canvas->collage.freePhotos.size(); ++i) {
+      f.canvas->collage.freePhotos[i]->SetImage(
+          f.Photo(QStringLiteral("p%1.png").arg(i), 300, 200));
     }
     CTextPanel* text = f.canvas->AppendText(QStringLiteral("Hello caption\nsecond line"));
     text->box.x = 150;
@@ -389,10 +392,10 @@ class CanvasTextsTest : public QObject {
   void exportDrawsTheTextsOverThePhotosAtPageScale() {
     CanvasFixture f(200, 100);
     f.FillCell(0, QStringLiteral("a.png"));
-    f.canvas->pageSizePreset = kCustomPreset;
-    f.canvas->customWidth = 400;
-    f.canvas->customHeight = 200;
-    f.canvas->textBackgroundOn = 1;
+    f.canvas->collage.pageSizePreset = kCustomPreset;
+    f.canvas->collage.customWidth = 400;
+    f.canvas->collage.customHeight = 200;
+    f.canvas->collage.textBackgroundOn = 1;
     f.canvas->ApplyTextBackgroundOn();
     CTextPanel* text = f.canvas->AppendText(QString());
     text->box = {2, 2, 30, 10};  // over the photo of the first cell
@@ -405,7 +408,7 @@ class CanvasTextsTest : public QObject {
     QCOMPARE(page.pixel(6, 6), QRgb(0xFF0000FF));
     QCOMPARE(page.pixel(62, 22), QRgb(0xFF0000FF));
     QVERIFY(page.pixel(70, 30) != QRgb(0xFF0000FF));
-    f.canvas->textBackgroundOn = 0;
+    f.canvas->collage.textBackgroundOn = 0;
     f.canvas->ApplyTextBackgroundOn();
   }
 };

@@ -43,9 +43,9 @@ struct Editor {
     view->UpdateCommandStates();
   }
   ~Editor() {
-    canvas().textBackgroundOn = 0;
+    canvas().collage.textBackgroundOn = 0;
     canvas().ApplyTextBackgroundOn();
-    canvas().textShadowOn = 1;
+    canvas().collage.textShadowOn = 1;
     canvas().ApplyTextShadowOn();
   }
   Canvas& canvas() { return view->GetCanvas(); }
@@ -202,7 +202,7 @@ class TextCommandsTest : public QObject {
     QFETCH(bool, choose);
     Editor e;
     const auto colour = [&] {
-      return id == ID_TEXT_COLOR ? e.text->textColor : e.canvas().backgroundColor;
+      return id == ID_TEXT_COLOR ? e.text->textColor : e.canvas().collage.backgroundColor;
     };
     const QRgb before = colour();
     auto* button = e.bar->Find<RibbonColorButton>(id);
@@ -262,7 +262,7 @@ class TextCommandsTest : public QObject {
   void slidersSetOpacityAndShadowOffsets() {
     Editor e;
     const float height = e.text->box.height;
-    e.canvas().textBackgroundOn = 1;
+    e.canvas().collage.textBackgroundOn = 1;
     e.bar->Find<RibbonSlider>(ID_SLIDER_TXT_OPAQUE)->SetPosition(200);
     e.Fire(ID_SLIDER_TXT_OPAQUE);
     QCOMPARE(e.text->backAlpha, 200);
@@ -279,13 +279,13 @@ class TextCommandsTest : public QObject {
     QVERIFY(!e.Enabled(ID_BUTTON_TEXT_BK_COLOR));
     QVERIFY(e.Enabled(ID_SLIDER_TX));
     e.Fire(ID_CHECK_TXT_BK);
-    QCOMPARE(e.canvas().textBackgroundOn, 1);
+    QCOMPARE(e.canvas().collage.textBackgroundOn, 1);
     QCOMPARE(CTextPanel::s_backgroundOn, 1);
     QVERIFY(e.bar->Find<QAbstractButton>(ID_CHECK_TXT_BK)->isChecked());
     QVERIFY(e.Enabled(ID_SLIDER_TXT_OPAQUE));
     QVERIFY(e.Enabled(ID_BUTTON_TEXT_BK_COLOR));
     e.Fire(ID_CHECK_TXT_SHADOW);
-    QCOMPARE(e.canvas().textShadowOn, 0);
+    QCOMPARE(e.canvas().collage.textShadowOn, 0);
     QCOMPARE(CTextPanel::s_shadowOn, 0);
     QVERIFY(!e.Enabled(ID_SLIDER_TX));
     QVERIFY(!e.Enabled(ID_TXT_SHADOW_COLOR));
@@ -293,7 +293,7 @@ class TextCommandsTest : public QObject {
 
   void withoutASelectionOnlyAddTextIsEnabled() {
     Editor e;
-    e.canvas().textBackgroundOn = 1;
+    e.canvas().collage.textBackgroundOn = 1;
     e.canvas().selectedText = nullptr;
     e.view->UpdateCommandStates();
     QVERIFY(e.Enabled(ID_BTN_ADD_TEXT));
@@ -312,7 +312,7 @@ class TextCommandsTest : public QObject {
   void deleteTextButtonRemovesTheSelection() {
     Editor e;
     e.Fire(ID_BTN_DEL_TEXT);
-    QVERIFY(e.canvas().gridTexts.empty());
+    QVERIFY(e.canvas().collage.gridTexts.empty());
     QVERIFY(!e.canvas().selectedText);
     QVERIFY(!e.Enabled(ID_BTN_DEL_TEXT));
   }
