@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   canvas.collage.shadowOn = 1;
   canvas.ApplyShadowOn();
   for (int i = 0; i < kPhotoCount; ++i) {
-    canvas.collage.freePhotos[size_t(i)]->SetImage(photos[i % photos.size()]);
+    canvas.collage.freePhotos[size_t(i)]->SetImage(
+        photos[i % photos.size()], pictavo::PhotoDrawContext::ForScreen(canvas.collage));
   }
   QCoreApplication::processEvents();
   PaintCounter counter;

@@ -80,7 +80,10 @@ bool TimePage(QTextStream& out, pictavo::Canvas& canvas, bool free) {
   } else {
     // A Classic cell has no keyboard move: its photo changes instead.
     const QString paths[] = {items[0]->path, items[1]->path};
-    keyboard = MedianMs(canvas, [&](int i) { items[size_t(middle)]->SetImage(paths[i % 2]); });
+    keyboard = MedianMs(canvas, [&](int i) {
+      items[size_t(middle)]->SetImage(paths[i % 2],
+                                      pictavo::PhotoDrawContext::ForScreen(canvas.collage));
+    });
   }
   double drag = 0;
   if (free) {
@@ -131,7 +134,8 @@ int main(int argc, char** argv) {
     canvas.collage.shadowOn = 1;
     canvas.ApplyShadowOn();
     for (int i = 0; i < 100; ++i)
-      canvas.collage.freePhotos[size_t(i)]->SetImage(photos[i % photos.size()]);
+      canvas.collage.freePhotos[size_t(i)]->SetImage(
+          photos[i % photos.size()], pictavo::PhotoDrawContext::ForScreen(canvas.collage));
     QCoreApplication::processEvents();
     out << "Free page, 1600 x 1000, 100 photos, shadows and borders on (median of " << kFrames
         << ")\n";
@@ -146,7 +150,8 @@ int main(int argc, char** argv) {
     canvas.collage.shadowOn = 1;
     canvas.ApplyShadowOn();
     for (size_t i = 0; i < canvas.collage.classicPhotos.size(); ++i) {
-      canvas.collage.classicPhotos[i]->SetImage(photos[int(i) % photos.size()]);
+      canvas.collage.classicPhotos[i]->SetImage(
+          photos[int(i) % photos.size()], pictavo::PhotoDrawContext::ForScreen(canvas.collage));
     }
     QCoreApplication::processEvents();
     out << "Classic page, 1600 x 1000, 20 photos, shadows on (median of " << kFrames << ")\n";

@@ -92,7 +92,7 @@ void CAdjust::CancelGesture() {
 }
 
 void CAdjust::RefreshCanvasItem() {
-  const EdgeRect bounds = item->GetBounds();
+  const EdgeRect bounds = item->GetBounds(PhotoDrawContext::ForScreen(owner.collage));
   owner.update(QRect(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
 }
 
@@ -147,7 +147,7 @@ void CAdjust::mouseReleaseEvent(QMouseEvent* event) {
       item->frameAngle = AngleInRange(item->frameAngle) + item->frameAngleDelta;
       item->frameAngleDelta = 0;
     } else {
-      item->Refit();
+      item->Refit(PhotoDrawContext::ForScreen(owner.collage));
       owner.update();
     }
   }

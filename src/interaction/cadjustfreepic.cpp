@@ -72,10 +72,11 @@ void CAdjustFreePic::ResizeBy(LeadingSide leading, int amount) {
   placementRect.top = cy - h / 2;
   placementRect.right = placementRect.left + w;
   placementRect.bottom = placementRect.top + h;
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(owner.collage);
   if (item->isCell) {
-    item->SetSourceFromPlacement(placementRect);
+    item->SetSourceFromPlacement(placementRect, context);
   } else {
-    item->SetFreeSourceFromPlacement(placementRect);
+    item->SetFreeSourceFromPlacement(placementRect, context);
   }
   RefreshCanvasItem();
   LayoutHandles();
@@ -88,14 +89,16 @@ void CAdjustFreePic::MoveBy(int dx, int dy) {
   placementRect.right += dx;
   placementRect.top += dy;
   placementRect.bottom += dy;
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(owner.collage);
   if (item->isCell) {
-    item->SetSourceFromPlacement(placementRect);
+    item->SetSourceFromPlacement(placementRect, context);
   } else {
     // The frame is turned: the pointer's move is taken into the frame's own axes.
     const double theta = item->frameAngle * kPi / 180;
     const double u = -(dx * std::cos(theta) + dy * std::sin(theta));
     const double v = dx * std::sin(theta) - dy * std::cos(theta);
-    item->MoveFreeSource(placementRect, u, v, placementRect.Width(), placementRect.Height());
+    item->MoveFreeSource(placementRect, u, v, placementRect.Width(), placementRect.Height(),
+                         context);
   }
   RefreshCanvasItem();
   LayoutHandles();
@@ -110,7 +113,7 @@ QPoint CAdjustFreePic::TurnCentre() const {
 void CAdjustFreePic::TurnBy(double degrees) {
   if (!IsAttached()) return;
   item->imageAngleDelta = degrees;
-  item->RebuildCache();
+  item->RebuildCache(PhotoDrawContext::ForScreen(owner.collage));
   RefreshCanvasItem();
   update();
 }
@@ -121,7 +124,7 @@ void CAdjustFreePic::CancelGesture() {
   item->placementSource = pressPlacementSource_;
   item->imageAngleDelta = 0;
   item->UpdateImageMapping();
-  item->RebuildCache();
+  item->RebuildCache(PhotoDrawContext::ForScreen(owner.collage));
   StopHandleDrag();
   owner.photoDragCache = 0;
   Attach(item);
@@ -129,7 +132,7 @@ void CAdjustFreePic::CancelGesture() {
 }
 
 void CAdjustFreePic::RefreshCanvasItem() {
-  const EdgeRect bounds = item->GetBounds();
+  const EdgeRect bounds = item->GetBounds(PhotoDrawContext::ForScreen(owner.collage));
   owner.update(QRect(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
 }
 

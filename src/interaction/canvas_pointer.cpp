@@ -102,8 +102,8 @@ void DragText(Canvas& canvas, QPoint point) {
   canvas.HideOverlays();
 }
 
-QRect BoundsOf(const CImgRect& photo) {
-  const EdgeRect b = photo.GetBounds();
+QRect BoundsOf(const Canvas& canvas, const CImgRect& photo) {
+  const EdgeRect b = photo.GetBounds(PhotoDrawContext::ForScreen(canvas.collage));
   return QRect(b.left, b.top, b.Width(), b.Height());
 }
 
@@ -112,13 +112,13 @@ QRect BoundsOf(const CImgRect& photo) {
 void MoveFreePhoto(Canvas& canvas, CImgRect& photo, QPoint point) {
   canvas.setCursor(Qt::SizeAllCursor);
   if (!canvas.photoDragCache) canvas.BuildPhotoDragCache();
-  const QRect before = BoundsOf(photo);
+  const QRect before = BoundsOf(canvas, photo);
   const QPoint move =
       FollowPointer(canvas, photo.frame, photo.frameAngle + photo.frameAngleDelta, point);
   photo.frame.x += static_cast<float>(move.x());
   photo.frame.y += static_cast<float>(move.y());
   photo.UpdateImageMapping();
-  canvas.update(before.united(BoundsOf(photo)));
+  canvas.update(before.united(BoundsOf(canvas, photo)));
 }
 
 void HoverSplitLine(Canvas& canvas, QPoint point) {

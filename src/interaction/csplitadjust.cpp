@@ -159,11 +159,12 @@ void CSplitAdjust::mouseReleaseEvent(QMouseEvent* event) {
   } else {
     node->ratio = static_cast<double>(lineRect.left + 1) / width();
   }
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(owner.collage);
   if (node->isSplit) {
-    node->first->RefitLeaves();
-    node->second->RefitLeaves();
+    node->first->RefitLeaves(context);
+    node->second->RefitLeaves(context);
   } else if (node->photo) {
-    node->photo->Refit();
+    node->photo->Refit(context);
   }
   QCoreApplication::postEvent(&owner, new CanvasRepaintEvent(ToQRect(node->rect)));
   hide();

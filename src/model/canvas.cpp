@@ -23,12 +23,6 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   // Hovering shows the Classic split lines; a click takes the keys for Escape, arrows, Delete.
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
-  // The drawing follows the Border and Shadow switches from the start, as their check boxes
-  // show them.
-  CImgRect::s_borderOn = collage.borderOn != 0;
-  CImgRect::s_shadowOn = collage.shadowOn != 0;
-  CTextPanel::s_backgroundOn = collage.textBackgroundOn;
-  CTextPanel::s_shadowOn = collage.textShadowOn;
   SwitchToGridOnCreation();
 }
 

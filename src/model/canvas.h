@@ -288,7 +288,8 @@ class Canvas : public QWidget {
   void Repaint();
   void DrawTiledBackground(QPainter& painter);
   void DrawDragCacheBackground(QPainter& painter);
-  void DrawItemLayers(QPainter& painter, const CImgRect& item) const;
+  void DrawItemLayers(QPainter& painter, const CImgRect& item,
+                      const PhotoDrawContext& context) const;
   PhotoLayerLook ScreenPhotoLook() const;
   // While the window's size is changing: the page from the last photo layer, stretched.
   void PaintResizing(QPainter& painter);

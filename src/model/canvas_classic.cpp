@@ -162,7 +162,8 @@ void Canvas::LayoutClassic(LayoutMode mode) {
       selectedIndex = -1;
       if (Replant(*this, RootArea(ContentArea(), collage.spacingX, collage.spacingY),
                   collage.photoCount)) {
-        for (const auto& cell : collage.classicPhotos) cell->Refit();
+        const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
+        for (const auto& cell : collage.classicPhotos) cell->Refit(context);
       }
       Repaint();
       return;
@@ -178,7 +179,8 @@ void Canvas::ShuffleClassic() {
   const int cells = static_cast<int>(collage.classicPhotos.size());
   if (cells > 0 &&
       Replant(*this, RootArea(ContentArea(), collage.spacingX, collage.spacingY), cells)) {
-    for (const auto& cell : collage.classicPhotos) cell->Refit();
+    const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
+    for (const auto& cell : collage.classicPhotos) cell->Refit(context);
   }
   Repaint();
 }

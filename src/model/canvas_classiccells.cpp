@@ -43,7 +43,7 @@ void Canvas::SplitCell(QPoint point, int orientation) {
   if (!leaf) return;
   // The photo stays in the top or left part; the other part is a new empty cell.
   leaf->Cut(orientation, collage.splitNodes);
-  if (leaf->first->photo) leaf->first->photo->Refit();
+  if (leaf->first->photo) leaf->first->photo->Refit(PhotoDrawContext::ForScreen(collage));
   auto cell = std::make_unique<CImgRect>();
   cell->isCell = 1;
   cell->index = static_cast<int>(collage.classicPhotos.size());
@@ -67,7 +67,7 @@ void Canvas::MergeCell(QPoint point) {
   leaf->discarded = true;
   sibling.discarded = true;
   parent.PromoteChild(sibling);
-  parent.RefitLeaves();
+  parent.RefitLeaves(PhotoDrawContext::ForScreen(collage));
   CompactSplitNodes();
   RemoveClassicPhoto(removed);
   TellViewCellsChanged(false, true);

@@ -17,8 +17,9 @@ void Canvas::OnPhotosDropped(const QString& text, int replaceWhenFull) {
       items[static_cast<size_t>(source)]->imageAngle = 0;
     }
     const QString targetPath = items[static_cast<size_t>(target)]->path;
-    items[static_cast<size_t>(target)]->SetImage(exchange->path);
-    items[static_cast<size_t>(source)]->SetImage(targetPath);
+    const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
+    items[static_cast<size_t>(target)]->SetImage(exchange->path, context);
+    items[static_cast<size_t>(source)]->SetImage(targetPath, context);
     Repaint();
     return;
   }
@@ -39,7 +40,7 @@ void Canvas::DropOnePhoto(const QString& path) {
   if (collage.style == CollageStyle::Grid || collage.style == CollageStyle::Classic) {
     items[static_cast<size_t>(target)]->imageAngle = 0;
   }
-  items[static_cast<size_t>(target)]->SetImage(path);
+  items[static_cast<size_t>(target)]->SetImage(path, PhotoDrawContext::ForScreen(collage));
   Repaint();
 }
 
@@ -49,18 +50,21 @@ void Canvas::DropPhotoList(const QStringList& paths, int replaceWhenFull) {
   const int target = dropTargetIndex;
   const bool targetValid = target >= 0 && target < static_cast<int>(items.size());
   selectedIndex = -1;
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
   std::vector<size_t> empty;
   for (size_t i = 0; i < items.size(); ++i) {
     if (items[i]->path.isEmpty()) empty.push_back(i);
   }
   if (empty.empty()) {
-    if (replaceWhenFull && targetValid) items[static_cast<size_t>(target)]->SetImage(paths.first());
+    if (replaceWhenFull && targetValid)
+      items[static_cast<size_t>(target)]->SetImage(paths.first(), context);
   } else {
     const size_t count = std::min(empty.size(), static_cast<size_t>(paths.size()));
     // Decode the photos in parallel first; the items then pick them up from the cache.
     const std::vector<SharedImage> held =
         ReducedImageCache::Instance().Prefetch(paths.first(static_cast<qsizetype>(count)));
-    for (size_t k = 0; k < count; ++k) items[empty[k]]->SetImage(paths[static_cast<qsizetype>(k)]);
+    for (size_t k = 0; k < count; ++k)
+      items[empty[k]]->SetImage(paths[static_cast<qsizetype>(k)], context);
   }
   Repaint();
 }

@@ -30,9 +30,10 @@ void Canvas::FillPhotos(const QStringList& paths) {
   if (dealt.isEmpty()) return;
   PhotoList& items = CurrentPhotos();
   const std::vector<SharedImage> held = ReducedImageCache::Instance().Prefetch(dealt);
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
   for (size_t i = 0; i < items.size(); ++i) {
     items[i]->imageAngle = 0;
-    items[i]->SetImage(dealt[static_cast<qsizetype>(i)]);
+    items[i]->SetImage(dealt[static_cast<qsizetype>(i)], context);
   }
   Repaint();
 }

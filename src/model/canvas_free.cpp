@@ -111,12 +111,12 @@ FreeFrame Canvas::RandomFreeFrame() const {
 // Free "Shuffle" without a shape: every item gets a new random square, then takes its photo's
 // aspect again. Photos and stacking order stay.
 void Canvas::ScatterFree() {
-  CImgRect::s_borderWidth = collage.borderWidth;
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
   for (const auto& item : collage.freePhotos) {
     const FreeFrame random = RandomFreeFrame();
     item->frameAngle = random.angle;
     item->frame = SquareOf(random);
-    item->Refit();
+    item->Refit(context);
   }
   collage.freeArea = AreaToKeep(collage.freeArea, ContentArea());
   Repaint();

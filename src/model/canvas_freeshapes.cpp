@@ -37,7 +37,7 @@ struct Ring {
 // Puts the ring's items at equal steps from a random phase; slotAt(radius, angle) gives the
 // frame at a point of the ring.
 template <typename SlotAt>
-void LayRing(PhotoList& items, const Ring& ring, SlotAt slotAt) {
+void LayRing(PhotoList& items, const Ring& ring, SlotAt slotAt, const PhotoDrawContext& context) {
   const int phase = Trunc(CollageUniform() * 25 + 5);
   // Only items that exist are placed, whatever the counts say.
   const int available = static_cast<int>(items.size()) - ring.first;
@@ -48,7 +48,7 @@ void LayRing(PhotoList& items, const Ring& ring, SlotAt slotAt) {
     item.frame = slotAt(0.0, 0.0);
     item.frameAngle = Trunc(CollageUniform() * 90);
     item.Jitter(ring.centreJitter);
-    item.Refit();
+    item.Refit(context);
     return;
   }
   double radius = ring.radius;
@@ -60,7 +60,7 @@ void LayRing(PhotoList& items, const Ring& ring, SlotAt slotAt) {
     item.frame = slotAt(radius, angle);
     item.frameAngle = angle;  // each photo leans with its place on the ring
     item.Jitter(ring.ringJitter);
-    item.Refit();
+    item.Refit(context);
   }
 }
 
@@ -73,7 +73,6 @@ int RandomShare(int n) {
 }  // namespace
 
 void Canvas::ArrangeCircle() {
-  CImgRect::s_borderWidth = collage.borderWidth;
   if (collage.freePhotos.empty()) return;
   const int n = static_cast<int>(collage.freePhotos.size());
   const EdgeRect area = ContentArea();
@@ -140,14 +139,16 @@ void Canvas::PlaceRing(int firstItem, int ring, int count) {
                   .innermost = ring == 1,
                   .centreJitter = 30 / rings,
                   .ringJitter = ring == 1 || ring == rings ? 52 / rings : 120 / rings};
-  LayRing(collage.freePhotos, plan, [this](double radius, double angle) {
-    return SlotOnCircle(collage.circleCenterX, collage.circleCenterY, radius, collage.slotSize,
-                        angle);
-  });
+  LayRing(
+      collage.freePhotos, plan,
+      [this](double radius, double angle) {
+        return SlotOnCircle(collage.circleCenterX, collage.circleCenterY, radius, collage.slotSize,
+                            angle);
+      },
+      PhotoDrawContext::ForScreen(collage));
 }
 
 void Canvas::ArrangeHeart() {
-  CImgRect::s_borderWidth = collage.borderWidth;
   if (collage.freePhotos.empty()) return;
   const int c = static_cast<int>(collage.freePhotos.size());
   const EdgeRect area = ContentArea();
@@ -218,8 +219,10 @@ void Canvas::PlaceHeartRing(int ring, int firstItem, int count, int circle) {
                   .innermost = ring == 1,
                   .centreJitter = 25,
                   .ringJitter = 25};
-  LayRing(collage.freePhotos, plan,
-          [this, circle](double radius, double angle) { return HeartSlot(circle, radius, angle); });
+  LayRing(
+      collage.freePhotos, plan,
+      [this, circle](double radius, double angle) { return HeartSlot(circle, radius, angle); },
+      PhotoDrawContext::ForScreen(collage));
 }
 
 // Circle 1 is the left lobe, 2 the right lobe, any other the lower circle.
@@ -239,6 +242,7 @@ void Canvas::PlaceHeartTip(int firstItem, int count) {
   }
   const int leftCount = (count + 1) / 2;
   const int rightCount = count - leftCount;
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
   const double hr = collage.heartRadius;
   const double s = collage.heartSlotSize;
   const QPoint leftStart(collage.heartLeftCenter.x() + Trunc(-0.3 * hr),
@@ -262,7 +266,7 @@ void Canvas::PlaceHeartTip(int firstItem, int count) {
       item.frame.y += static_cast<float>(Trunc(CollageUniform() * 10 + 5));
       item.frame.x += static_cast<float>(Trunc(CollageUniform() * 10 + 10));
     }
-    item.Refit();
+    item.Refit(context);
   }
 
   const int rightDx = (rightStart.x() - point.x()) / rightCount - 1;
@@ -272,7 +276,7 @@ void Canvas::PlaceHeartTip(int firstItem, int count) {
     item.frame = SlotAround(rightStart.x() - j * rightDx, j * rightDy + rightStart.y(), s);
     item.frameAngle = Trunc(CollageUniform() * 5 + 40);
     item.Jitter(8);
-    item.Refit();
+    item.Refit(context);
   }
 }
 

@@ -71,10 +71,11 @@ void Canvas::LayoutGrid(LayoutMode mode) {
       }
       const std::vector<FloatRect> cells = GridCells(
           ContentArea(), collage.gridRows, collage.gridCols, collage.spacingX, collage.spacingY);
+      const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
       for (size_t k = 0; k < cells.size(); ++k) {
         collage.gridPhotos[k]->index = static_cast<int>(k);
         collage.gridPhotos[k]->frame = cells[k];
-        collage.gridPhotos[k]->Refit();
+        collage.gridPhotos[k]->Refit(context);
       }
       Repaint();
       return;

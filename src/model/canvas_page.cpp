@@ -55,7 +55,6 @@ void Canvas::SetBackgroundImage(const QString& path, bool tiled) {
 void Canvas::SetBorder(int width, QRgb color) {
   collage.borderWidth = width;
   collage.borderColor = color;
-  CImgRect::s_borderWidth = width;
   RebuildFreeCaches();
   Repaint();
 }
@@ -64,20 +63,16 @@ void Canvas::SetShadow(int offsetX, int offsetY, QRgb color) {
   collage.shadowOffsetX = offsetX;
   collage.shadowOffsetY = offsetY;
   collage.shadowColor = color;
-  CImgRect::s_shadowOffsetX = offsetX;
-  CImgRect::s_shadowOffsetY = offsetY;
   RebuildFreeCaches();
   Repaint();
 }
 
 void Canvas::ApplyBorderOn() {
-  CImgRect::s_borderOn = collage.borderOn != 0;
   RebuildFreeCaches();
   Repaint();
 }
 
 void Canvas::ApplyShadowOn() {
-  CImgRect::s_shadowOn = collage.shadowOn != 0;
   RebuildFreeCaches();
   Repaint();
 }
@@ -85,7 +80,8 @@ void Canvas::ApplyShadowOn() {
 // A Free item's cache depends on whether a border or shadow is active; cells' caches do not.
 void Canvas::RebuildFreeCaches() {
   if (collage.style != CollageStyle::Free) return;
-  for (const auto& item : collage.freePhotos) item->RebuildCache();
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
+  for (const auto& item : collage.freePhotos) item->RebuildCache(context);
 }
 
 }  // namespace pictavo

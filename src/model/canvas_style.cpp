@@ -50,13 +50,14 @@ void Canvas::LeaveStyle(CollageStyle oldStyle) {
 void Canvas::RestoreCarriedPhotos(CollageStyle newStyle) {
   if (carryList.empty()) return;
   PhotoList& items = PhotosOf(newStyle);
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
   for (size_t i = 0; i < items.size(); ++i) {
     CImgRect& item = *items[i];
     item.imageAngle = 0;
     if (i < carryList.size()) {
-      item.SetLoadedImage(carryList[i].path, carryList[i].image);
+      item.SetLoadedImage(carryList[i].path, carryList[i].image, context);
     } else if (!item.path.isEmpty()) {
-      item.SetImage(QString());
+      item.SetImage(QString(), context);
     }
   }
   carryList.clear();

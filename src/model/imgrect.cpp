@@ -7,52 +7,28 @@
 
 namespace pictavo {
 
-int CImgRect::s_borderWidth = 0;
-int CImgRect::s_shadowOffsetX = 0;
-int CImgRect::s_shadowOffsetY = 0;
-double CImgRect::s_scaleX = 1.0;
-double CImgRect::s_scaleY = 1.0;
-int CImgRect::s_offsetX = 0;
-int CImgRect::s_offsetY = 0;
-bool CImgRect::s_borderOn = false;
-bool CImgRect::s_shadowOn = false;
-
-CImgRect::CImgRect() {
-  // A new item resets the shared parameters; the next paint or setter restores them.
-  s_borderWidth = 0;
-  s_shadowOffsetX = 0;
-  s_shadowOffsetY = 0;
-  s_offsetX = 0;
-  s_offsetY = 0;
-  s_scaleX = 1.0;
-  s_scaleY = 1.0;
-}
+CImgRect::CImgRect() = default;
 
 CImgRect::~CImgRect() = default;
 
-bool CImgRect::BorderActive() { return s_borderOn && s_borderWidth != 0; }
-
-bool CImgRect::ShadowActive() {
-  return s_shadowOn && (s_shadowOffsetX != 0 || s_shadowOffsetY != 0);
-}
-
-void CImgRect::SetImage(const QString& newPath) {
+void CImgRect::SetImage(const QString& newPath, const PhotoDrawContext& context) {
   image.reset();
   if (newPath.isEmpty()) {
     path.clear();
     imageWidth = imageHeight = 0;
-    RebuildCache();
+    RebuildCache(context);
     return;
   }
-  SetLoadedImage(newPath, ReducedImageCache::Instance().Acquire(newPath));
+  SetLoadedImage(newPath, ReducedImageCache::Instance().Acquire(newPath), context);
 }
 
-void CImgRect::SetLoadedImage(const QString& newPath, SharedImage newImage) {
+void CImgRect::SetLoadedImage(const QString& newPath, SharedImage newImage,
+                              const PhotoDrawContext& context) {
   path = newPath;
   image = std::move(newImage);
   imageWidth = image ? image->width() : 0;
   imageHeight = image ? image->height() : 0;
-  Refit();
+  Refit(context);
 }
 
 void CImgRect::Fit() {
@@ -74,9 +50,9 @@ void CImgRect::Fit() {
   UpdateImageMapping();
 }
 
-void CImgRect::Refit() {
+void CImgRect::Refit(const PhotoDrawContext& context) {
   if (image) Fit();
-  RebuildCache();
+  RebuildCache(context);
 }
 
 void CImgRect::UpdateImageMapping() {
@@ -100,14 +76,14 @@ EdgeRect CImgRect::GetPlacementRect() const {
   return r;
 }
 
-EdgeRect CImgRect::GetBounds() const {
+EdgeRect CImgRect::GetBounds(const PhotoDrawContext& context) const {
   if (isCell) {
     return {Trunc(frame.x - 2), Trunc(frame.y - 2), Trunc(frame.x + frame.width + 2),
             Trunc(frame.y + frame.height + 2)};
   }
-  const float b = static_cast<float>(s_borderWidth);
-  const float w = 2 * b + frame.width + 2 * static_cast<float>(std::abs(s_shadowOffsetX));
-  const float h = 2 * b + frame.height + 2 * static_cast<float>(std::abs(s_shadowOffsetY));
+  const float b = static_cast<float>(context.borderWidth);
+  const float w = 2 * b + frame.width + 2 * static_cast<float>(std::abs(context.shadowOffsetX));
+  const float h = 2 * b + frame.height + 2 * static_cast<float>(std::abs(context.shadowOffsetY));
   const int side = Trunc(std::sqrt(w * w + h * h) + 1);
   const int left = Trunc(frame.x + frame.width * 0.5f) - side / 2;
   const int top = Trunc(frame.y + frame.height * 0.5f) - side / 2;
@@ -125,29 +101,30 @@ QRect CImgRect::SourceFromPlacement(const EdgeRect& r) const {
   return QRect(x, y, w, h);
 }
 
-void CImgRect::SetSourceFromPlacement(const EdgeRect& placement) {
+void CImgRect::SetSourceFromPlacement(const EdgeRect& placement, const PhotoDrawContext& context) {
   if (placement.Width() == 0 || placement.Height() == 0) return;
   source = SourceFromPlacement(placement);
   UpdateImageMapping();
-  RebuildCache();
+  RebuildCache(context);
 }
 
-void CImgRect::SetFreeSourceFromPlacement(const EdgeRect& placement) {
+void CImgRect::SetFreeSourceFromPlacement(const EdgeRect& placement,
+                                          const PhotoDrawContext& context) {
   if (placement.Width() == 0 || placement.Height() == 0) return;
   placementSource = SourceFromPlacement(placement);
   source = placementSource;
   UpdateImageMapping();
-  RebuildCache();
+  RebuildCache(context);
 }
 
 void CImgRect::MoveFreeSource(const EdgeRect& placement, double dx, double dy, int referenceWidth,
-                              int referenceHeight) {
+                              int referenceHeight, const PhotoDrawContext& context) {
   if (placement.Width() == 0 || placement.Height() == 0) return;
   placementSource = SourceFromPlacement(placement);
   if (referenceWidth != 0) source.translate(Trunc(imageWidth * dx / referenceWidth), 0);
   if (referenceHeight != 0) source.translate(0, Trunc(imageHeight * dy / referenceHeight));
   UpdateImageMapping();
-  RebuildCache();
+  RebuildCache(context);
 }
 
 void CImgRect::Jitter(int range) {

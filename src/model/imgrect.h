@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/geometry.h"
+#include "model/photodrawcontext.h"
 #include "model/reducedimagecache.h"
 
 #include <QImage>
@@ -15,6 +16,8 @@ namespace pictavo {
 // One photo item: a frame with a rotation, the photo that fills it, the reduced copy of that
 // photo, the mapping of the photo into the frame and a cached rendering of the frame's content.
 // A cell (Grid, Classic) crops its photo to fill the frame; a Free item takes the photo's aspect.
+// What the border and shadow add to an item, and the output a pass draws on, come with each
+// call as a PhotoDrawContext.
 class CImgRect {
  public:
   CImgRect();
@@ -25,28 +28,32 @@ class CImgRect {
 
   // Loading and fitting (model).
   // Loads the photo at newPath (reduced), or empties the item for an empty path.
-  void SetImage(const QString& newPath);
+  void SetImage(const QString& newPath, const PhotoDrawContext& context);
   // Gives the item a photo that is already decoded (a carried or exchanged photo).
-  void SetLoadedImage(const QString& newPath, SharedImage newImage);
-  void Refit();
+  void SetLoadedImage(const QString& newPath, SharedImage newImage,
+                      const PhotoDrawContext& context);
+  void Refit(const PhotoDrawContext& context);
   void UpdateImageMapping();
   EdgeRect GetPlacementRect() const;
-  EdgeRect GetBounds() const;
-  void SetSourceFromPlacement(const EdgeRect& placement);
-  void SetFreeSourceFromPlacement(const EdgeRect& placement);
+  // The window pixels the item can touch with its border and shadow, at any rotation.
+  EdgeRect GetBounds(const PhotoDrawContext& context) const;
+  void SetSourceFromPlacement(const EdgeRect& placement, const PhotoDrawContext& context);
+  void SetFreeSourceFromPlacement(const EdgeRect& placement, const PhotoDrawContext& context);
   void MoveFreeSource(const EdgeRect& placement, double dx, double dy, int referenceWidth,
-                      int referenceHeight);
+                      int referenceHeight, const PhotoDrawContext& context);
   void Jitter(int range);
   bool HasImage() const { return image != nullptr; }
 
-  // Drawing (renderer).
-  void RebuildCache();
-  void DrawShadow(QPainter& painter, QRgb color) const;
-  void DrawBorder(QPainter& painter, QRgb color) const;
-  void DrawCached(QPainter& painter) const;
+  // Drawing (renderer). The cache and DrawCached are at window scale; the others draw at the
+  // context's scale and offset.
+  void RebuildCache(const PhotoDrawContext& context);
+  void DrawShadow(QPainter& painter, QRgb color, const PhotoDrawContext& context) const;
+  void DrawBorder(QPainter& painter, QRgb color, const PhotoDrawContext& context) const;
+  void DrawCached(QPainter& painter, const PhotoDrawContext& context) const;
   // Draws the content at output resolution from `photo`, the item's file decoded for this
   // pass (null when it could not be read).
-  void DrawFull(QPainter& painter, QRgb borderColor, const QImage& photo) const;
+  void DrawFull(QPainter& painter, QRgb borderColor, const QImage& photo,
+                const PhotoDrawContext& context) const;
 
   // Fields, in declaration order.
   FloatRect frame;
@@ -66,21 +73,6 @@ class CImgRect {
   FloatRect imageRect;
   double imageAngle = 0;
   QImage cache;
-
-  // Render parameters shared by all items; whoever draws sets them before each pass.
-  static int s_borderWidth;
-  static int s_shadowOffsetX;
-  static int s_shadowOffsetY;
-  static double s_scaleX;
-  static double s_scaleY;
-  static int s_offsetX;
-  static int s_offsetY;
-  static bool s_borderOn;
-  static bool s_shadowOn;
-
-  // Whether the border or the shadow changes how an item is drawn, from the shared parameters.
-  static bool BorderActive();
-  static bool ShadowActive();
 
  private:
   void Fit();

@@ -94,12 +94,12 @@ void CMulitRect::LayoutKeepGaps(const EdgeRect& area) {
   second->LayoutKeepGaps(secondRect);
 }
 
-void CMulitRect::RefitLeaves() {
+void CMulitRect::RefitLeaves(const PhotoDrawContext& context) {
   if (isSplit) {
-    first->RefitLeaves();
-    second->RefitLeaves();
+    first->RefitLeaves(context);
+    second->RefitLeaves(context);
   } else if (photo) {
-    photo->Refit();
+    photo->Refit(context);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/geometry.h"
+#include "model/photodrawcontext.h"
 
 #include <QSize>
 
@@ -46,7 +47,7 @@ class CMulitRect {
   // The same, keeping the gaps the children already have on each side of their cut.
   void LayoutKeepGaps(const EdgeRect& area);
   // Refits the photo of every leaf of the subtree, first subtree before second.
-  void RefitLeaves();
+  void RefitLeaves(const PhotoDrawContext& context);
 
   // The 2-pixel band across the cut, for hit testing; none for a leaf.
   std::optional<EdgeRect> GetSplitBand() const;

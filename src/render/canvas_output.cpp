@@ -85,33 +85,31 @@ std::vector<QImage> ReadPhotosForOutput(const PhotoList& items, double scaleX, d
 void Canvas::RenderItems(QPainter& painter, int originX, int originY, double scaleX,
                          double scaleY, const QRect& textClip, LongWork& work,
                          ShadowOrder shadows) {
-  // Read first: a repaint of the window while waiting resets the shared drawing parameters.
+  // The pass's settings are taken before the photos are read: whatever runs while the read is
+  // waited for (a repaint, another window) cannot change how this pass draws.
+  const PhotoDrawContext photoContext =
+      PhotoDrawContext::ForOutput(collage, scaleX, scaleY, originX, originY);
+  const TextDrawContext textContext = TextDrawContext::ForOutput(collage, textClip);
+  const PageScale textScale = TextScale();
+  const QRgb shadowColor = collage.shadowColor;
+  const QRgb borderColor = collage.borderColor;
   const PhotoList& items = CurrentPhotos();
   const size_t readCount = items.size();
   const std::vector<QImage> photos =
       ReadPhotosForOutput(items, scaleX, scaleY, work, outputShortfalls);
 
-  CImgRect::s_offsetX = originX;
-  CImgRect::s_offsetY = originY;
-  CImgRect::s_scaleX = scaleX;
-  CImgRect::s_scaleY = scaleY;
-  CImgRect::s_shadowOffsetX = collage.shadowOffsetX;
-  CImgRect::s_shadowOffsetY = collage.shadowOffsetY;
-  CImgRect::s_borderWidth = collage.style == CollageStyle::Free ? collage.borderWidth : 0;
   SetQualityHints(painter);
   if (shadows == ShadowOrder::AllFirst) {
-    for (const auto& item : items) item->DrawShadow(painter, collage.shadowColor);
+    for (const auto& item : items) item->DrawShadow(painter, shadowColor, photoContext);
   }
   for (size_t i = 0; i < items.size(); ++i) {
     if (shadows == ShadowOrder::EachBeforeItsPhoto)
-      items[i]->DrawShadow(painter, collage.shadowColor);
-    items[i]->DrawFull(painter, collage.borderColor, i < readCount ? photos[i] : QImage());
+      items[i]->DrawShadow(painter, shadowColor, photoContext);
+    items[i]->DrawFull(painter, borderColor, i < readCount ? photos[i] : QImage(), photoContext);
   }
   // The texts lie over all photos.
-  CTextPanel::s_clipRect = textClip;
-  const PageScale textScale = TextScale();
   for (const auto& text : CurrentTexts()) {
-    text->Draw(painter, originX, originY, scaleX, scaleY, textScale);
+    text->Draw(painter, textContext, originX, originY, scaleX, scaleY, textScale);
   }
 }
 

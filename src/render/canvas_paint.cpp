@@ -10,14 +10,6 @@ namespace {
 
 constexpr QRgb kTransparentPageColor = 0xFFB4B4B4;
 
-// The shared render parameters for drawing at window scale.
-void UseScreenParameters(const Canvas& canvas) {
-  CImgRect::s_scaleX = CImgRect::s_scaleY = 1.0;
-  CImgRect::s_offsetX = CImgRect::s_offsetY = 0;
-  CImgRect::s_shadowOffsetX = canvas.collage.shadowOffsetX;
-  CImgRect::s_shadowOffsetY = canvas.collage.shadowOffsetY;
-}
-
 QImage WindowSizedImage(const QSize& size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -36,8 +28,8 @@ void Canvas::paintEvent(QPaintEvent*) {
 }
 
 void Canvas::PaintScreen(QPainter& painter) {
-  UseScreenParameters(*this);
   SetQualityHints(painter);
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
   const PhotoList& items = CurrentPhotos();
   const bool dragged = photoDragCache && selectedIndex >= 0 &&
                        selectedIndex < static_cast<int>(items.size());
@@ -45,9 +37,9 @@ void Canvas::PaintScreen(QPainter& painter) {
     // Everything but the dragged photo is frozen in the two layer caches.
     const CImgRect& item = *items[static_cast<size_t>(selectedIndex)];
     if (!belowCache.isNull()) painter.drawImage(0, 0, belowCache);
-    if (collage.style != CollageStyle::Grid) item.DrawShadow(painter, collage.shadowColor);
-    if (collage.style == CollageStyle::Free) item.DrawBorder(painter, collage.borderColor);
-    item.DrawCached(painter);
+    if (collage.style != CollageStyle::Grid) item.DrawShadow(painter, collage.shadowColor, context);
+    if (collage.style == CollageStyle::Free) item.DrawBorder(painter, collage.borderColor, context);
+    item.DrawCached(painter, context);
     if (!aboveCache.isNull()) painter.drawImage(0, 0, aboveCache);
     return;
   }
@@ -60,7 +52,6 @@ void Canvas::PaintScreen(QPainter& painter) {
   }
   DrawScreenBackground(painter);
   if (collage.style == CollageStyle::None) return;
-  CImgRect::s_borderWidth = collage.style == CollageStyle::Free ? collage.borderWidth : 0;
   DrawPhotos(painter);
   DrawTexts(painter);
 }
@@ -68,7 +59,6 @@ void Canvas::PaintScreen(QPainter& painter) {
 // Stretching the last layers costs little next to drawing every photo again at each step of
 // a resize; the exact paint follows once the size has settled.
 void Canvas::PaintResizing(QPainter& painter) {
-  UseScreenParameters(*this);
   SetQualityHints(painter);
   const QImage& layer = photoLayer_.Image();
   const bool tiledStretched = collage.backgroundTiled && !collage.transparentBackground &&
@@ -125,32 +115,26 @@ void Canvas::DrawTiledBackground(QPainter& painter) {
 }
 
 PhotoLayerLook Canvas::ScreenPhotoLook() const {
-  return {size(),
-          collage.style,
-          collage.shadowColor,
-          collage.borderColor,
-          CImgRect::s_borderWidth,
-          CImgRect::s_shadowOffsetX,
-          CImgRect::s_shadowOffsetY,
-          CImgRect::s_borderOn,
-          CImgRect::s_shadowOn};
+  return {size(), collage.style, collage.shadowColor, collage.borderColor,
+          PhotoDrawContext::ForScreen(collage)};
 }
 
 // The photos come from the photo layer, which redraws only what changed since the last paint.
 void Canvas::DrawPhotos(QPainter& painter) {
-  const QImage& layer =
-      photoLayer_.Update(CurrentPhotos(), ScreenPhotoLook(),
-                         [this](QPainter& layerPainter, const CImgRect& item) {
-                           DrawItemLayers(layerPainter, item);
-                         });
+  const PhotoLayerLook look = ScreenPhotoLook();
+  const QImage& layer = photoLayer_.Update(
+      CurrentPhotos(), look, [this, &look](QPainter& layerPainter, const CImgRect& item) {
+        DrawItemLayers(layerPainter, item, look.context);
+      });
   painter.drawImage(0, 0, layer);
 }
 
 // One photo as the screen shows it: its shadow, its border (Free only) and its cached content.
-void Canvas::DrawItemLayers(QPainter& painter, const CImgRect& item) const {
-  item.DrawShadow(painter, collage.shadowColor);
-  if (collage.style == CollageStyle::Free) item.DrawBorder(painter, collage.borderColor);
-  item.DrawCached(painter);
+void Canvas::DrawItemLayers(QPainter& painter, const CImgRect& item,
+                            const PhotoDrawContext& context) const {
+  item.DrawShadow(painter, collage.shadowColor, context);
+  if (collage.style == CollageStyle::Free) item.DrawBorder(painter, collage.borderColor, context);
+  item.DrawCached(painter, context);
 }
 
 // The background of a layer cache: white under an image, as a missing file leaves the page.
@@ -161,7 +145,7 @@ void Canvas::DrawDragCacheBackground(QPainter& painter) {
 }
 
 void Canvas::BuildPhotoDragCache() {
-  UseScreenParameters(*this);
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
   const PhotoList& items = CurrentPhotos();
   if (selectedIndex < 0 || selectedIndex >= static_cast<int>(items.size())) return;
   const auto selected = static_cast<size_t>(selectedIndex);
@@ -178,12 +162,12 @@ void Canvas::BuildPhotoDragCache() {
     const CImgRect& item = *items[i];
     if (collage.style == CollageStyle::Grid) {
       // Grid cells do not overlap: every shadow stays below, every other cell too.
-      item.DrawShadow(below, collage.shadowColor);
-      if (i != selected) item.DrawCached(below);
+      item.DrawShadow(below, collage.shadowColor, context);
+      if (i != selected) item.DrawCached(below, context);
     } else if (i < selected) {
-      DrawItemLayers(below, item);
+      DrawItemLayers(below, item, context);
     } else if (i > selected) {
-      DrawItemLayers(above, item);
+      DrawItemLayers(above, item, context);
     }
   }
   DrawTexts(above);
@@ -191,19 +175,20 @@ void Canvas::BuildPhotoDragCache() {
 }
 
 void Canvas::BuildTextDragCache() {
-  UseScreenParameters(*this);
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
   belowCache = WindowSizedImage(size());
   QPainter below(&belowCache);
   SetQualityHints(below);
   DrawDragCacheBackground(below);
   if (collage.style == CollageStyle::Free) {
-    for (const auto& item : collage.freePhotos) DrawItemLayers(below, *item);
+    for (const auto& item : collage.freePhotos) DrawItemLayers(below, *item, context);
   }
   textDragCache = 1;
 }
 
 void Canvas::OnRefitAll() {
-  for (const auto& item : CurrentPhotos()) item->Refit();
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(collage);
+  for (const auto& item : CurrentPhotos()) item->Refit(context);
   refitPending = 0;
   Repaint();
 }

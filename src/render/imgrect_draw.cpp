@@ -18,12 +18,12 @@ constexpr QRgb kEmptyOutlineColor = 0xFF787878;
 QRectF ToQRectF(const FloatRect& r) { return QRectF(r.x, r.y, r.width, r.height); }
 
 // Frame rotation about the frame centre, then the output scale and origin.
-QTransform FrameToOutput(const CImgRect& item) {
+QTransform FrameToOutput(const CImgRect& item, const PhotoDrawContext& context) {
   const FloatRect& f = item.frame;
   return RotationAbout(item.frameAngle + item.frameAngleDelta, f.x + f.width * 0.5,
                        f.y + f.height * 0.5) *
-         QTransform::fromScale(CImgRect::s_scaleX, CImgRect::s_scaleY) *
-         QTransform::fromTranslate(CImgRect::s_offsetX, CImgRect::s_offsetY);
+         QTransform::fromScale(context.scaleX, context.scaleY) *
+         QTransform::fromTranslate(context.offsetX, context.offsetY);
 }
 
 // Draws `image` into `target` through `transform`; a strong reduction is done beforehand
@@ -101,13 +101,14 @@ QBrush PhotoBrush(const QImage& photo, const QTransform& toOutput, bool onWhite)
 
 }  // namespace
 
-void CImgRect::RebuildCache() {
+void CImgRect::RebuildCache(const PhotoDrawContext& context) {
   cache = QImage();
   const int width = Trunc(frame.width);
   const int height = Trunc(frame.height);
   if (width <= 0 || height <= 0) return;
   cache = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-  if (isCell || BorderActive() || ShadowActive()) {
+  const bool backed = isCell || context.BorderActive() || context.ShadowActive();
+  if (backed) {
     cache.fill(kEmptySlotColor);
   } else {
     cache.fill(Qt::transparent);
@@ -115,7 +116,7 @@ void CImgRect::RebuildCache() {
   QPainter painter(&cache);
   SetQualityHints(painter);
   if (!image) {
-    if (!isCell && !BorderActive() && !ShadowActive()) {
+    if (!backed) {
       // The outline of an empty Free item, drawn inside its rectangle.
       painter.setPen(QPen(QColor::fromRgba(kEmptyOutlineColor), 2.0));
       painter.drawRect(QRectF(1, 1, width - 3, height - 3));
@@ -128,20 +129,20 @@ void CImgRect::RebuildCache() {
   DrawImageInto(painter, transform, QRectF(0, 0, imageRect.width, imageRect.height), *image);
 }
 
-void CImgRect::DrawBorder(QPainter& painter, QRgb color) const {
-  if (!BorderActive() || !HasArea(*this)) return;
-  const float b = static_cast<float>(s_borderWidth);
-  painter.setTransform(FrameToOutput(*this));
+void CImgRect::DrawBorder(QPainter& painter, QRgb color, const PhotoDrawContext& context) const {
+  if (!context.BorderActive() || !HasArea(*this)) return;
+  const float b = static_cast<float>(context.borderWidth);
+  painter.setTransform(FrameToOutput(*this, context));
   painter.fillRect(QRectF(frame.x - b, frame.y - b, frame.width + 2 * b, frame.height + 2 * b),
                    QColor::fromRgba(color));
   painter.resetTransform();
 }
 
-void CImgRect::DrawShadow(QPainter& painter, QRgb color) const {
-  if (!ShadowActive() || !HasArea(*this)) return;
-  const float b = static_cast<float>(s_borderWidth);
-  const float sx = frame.x - b + static_cast<float>(s_shadowOffsetX);
-  const float sy = frame.y - b + static_cast<float>(s_shadowOffsetY);
+void CImgRect::DrawShadow(QPainter& painter, QRgb color, const PhotoDrawContext& context) const {
+  if (!context.ShadowActive() || !HasArea(*this)) return;
+  const float b = static_cast<float>(context.borderWidth);
+  const float sx = frame.x - b + static_cast<float>(context.shadowOffsetX);
+  const float sy = frame.y - b + static_cast<float>(context.shadowOffsetY);
   const float sw = frame.width + 2 * b;
   const float sh = frame.height + 2 * b;
   const int left = Trunc(sx - 1);
@@ -150,23 +151,23 @@ void CImgRect::DrawShadow(QPainter& painter, QRgb color) const {
   const int height = Trunc(sy + sh + 2) - top;
   if (width <= 0 || height <= 0) return;
 
-  const int offsetX = std::abs(s_shadowOffsetX);
-  const int offsetY = std::abs(s_shadowOffsetY);
+  const int offsetX = std::abs(context.shadowOffsetX);
+  const int offsetY = std::abs(context.shadowOffsetY);
   const double fade = std::min(
       std::max(static_cast<double>(offsetX) / width, static_cast<double>(offsetY) / height) +
           0.05,
       0.2);
   const int diameter = std::min((offsetX + offsetY) / 2, std::min(width, height) / 2);
 
-  const QTransform transform = FrameToOutput(*this);
+  const QTransform transform = FrameToOutput(*this, context);
   const QImage sprite =
-      RenderSoftShadow(QSize(width, height), diameter, fade, color, s_scaleX, s_scaleY);
+      RenderSoftShadow(QSize(width, height), diameter, fade, color, context.scaleX, context.scaleY);
   painter.setTransform(transform);
   painter.drawImage(QRectF(left, top, width, height), sprite);
   painter.resetTransform();
 }
 
-void CImgRect::DrawCached(QPainter& painter) const {
+void CImgRect::DrawCached(QPainter& painter, const PhotoDrawContext& context) const {
   if (!HasArea(*this)) return;
   const QRectF target = ToQRectF(frame);
   if (!isCell) {
@@ -175,7 +176,7 @@ void CImgRect::DrawCached(QPainter& painter) const {
   }
   if (!cache.isNull()) {
     painter.drawImage(target, cache);
-  } else if (isCell || BorderActive() || ShadowActive()) {
+  } else if (isCell || context.BorderActive() || context.ShadowActive()) {
     painter.fillRect(target, QColor::fromRgba(kEmptySlotColor));
   } else {
     painter.setPen(QPen(QColor::fromRgba(kEmptyOutlineColor), 2.0));
@@ -185,12 +186,14 @@ void CImgRect::DrawCached(QPainter& painter) const {
   painter.resetTransform();
 }
 
-void CImgRect::DrawFull(QPainter& painter, QRgb borderColor, const QImage& photo) const {
+void CImgRect::DrawFull(QPainter& painter, QRgb borderColor, const QImage& photo,
+                        const PhotoDrawContext& context) const {
   if (!HasArea(*this)) return;
-  DrawBorder(painter, borderColor);
+  DrawBorder(painter, borderColor, context);
 
-  const QPolygonF frameOutline = FrameToOutput(*this).map(QPolygonF(ToQRectF(frame)));
-  const bool backed = isCell ? ShadowActive() : (BorderActive() || ShadowActive());
+  const QPolygonF frameOutline = FrameToOutput(*this, context).map(QPolygonF(ToQRectF(frame)));
+  const bool backed =
+      isCell ? context.ShadowActive() : (context.BorderActive() || context.ShadowActive());
   if (!image || photo.isNull()) {
     if (backed) FillOutline(painter, frameOutline, Qt::white);
     return;
@@ -203,8 +206,8 @@ void CImgRect::DrawFull(QPainter& painter, QRgb borderColor, const QImage& photo
       RotationAbout(imageAngle + imageAngleDelta + frameAngle + frameAngleDelta,
                     frame.width * 0.5 + imageOffsetX, frame.height * 0.5 + imageOffsetY) *
       QTransform::fromTranslate(frame.x - imageOffsetX, frame.y - imageOffsetY) *
-      QTransform::fromScale(s_scaleX, s_scaleY) *
-      QTransform::fromTranslate(s_offsetX, s_offsetY);
+      QTransform::fromScale(context.scaleX, context.scaleY) *
+      QTransform::fromTranslate(context.offsetX, context.offsetY);
 
   // Filling an outline with the photo as a brush keeps the edges antialiased. A photo that
   // covers the frame fills the frame itself, with the backing laid into the photo, so that no

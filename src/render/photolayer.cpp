@@ -23,10 +23,12 @@ PhotoLayer::ItemState StateOf(const CImgRect& item) {
 // and shadow, turned about the frame centre (border and shadow) and unturned (a cell's content).
 QRect PaintedBounds(const PhotoLayer::ItemState& state, const PhotoLayerLook& look) {
   const FloatRect& f = state.frame;
-  const double border = std::abs(look.borderWidth);
+  const PhotoDrawContext& context = look.context;
+  const double border = std::abs(context.borderWidth);
   QRectF area = QRectF(f.x, f.y, f.width, f.height).normalized();
   area.adjust(-border, -border, border, border);
-  if (look.shadowOn) area = area.united(area.translated(look.shadowOffsetX, look.shadowOffsetY));
+  if (context.shadowOn)
+    area = area.united(area.translated(context.shadowOffsetX, context.shadowOffsetY));
   area.adjust(-kEdgeRoom, -kEdgeRoom, kEdgeRoom, kEdgeRoom);
   const QRectF turned =
       RotationAbout(state.angle, f.x + f.width * 0.5, f.y + f.height * 0.5).mapRect(area);

@@ -22,11 +22,8 @@ struct PhotoLayerLook {
   CollageStyle style = CollageStyle::None;
   QRgb shadowColor = 0;
   QRgb borderColor = 0;
-  int borderWidth = 0;
-  int shadowOffsetX = 0;
-  int shadowOffsetY = 0;
-  bool borderOn = false;
-  bool shadowOn = false;
+  // The border and shadow the photos are drawn with, at window scale.
+  PhotoDrawContext context;
   friend bool operator==(const PhotoLayerLook&, const PhotoLayerLook&) = default;
 };
 

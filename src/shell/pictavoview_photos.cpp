@@ -27,8 +27,9 @@ void CPictavoView::OnButtonSendphoto(const QStringList& photoList) {
       wait.SetPosition(static_cast<int>(static_cast<double>(i) / count * 100));
       CImgRect& item = *items[static_cast<size_t>(i)];
       item.imageAngle = 0;
-      item.SetLoadedImage(path, image);
-      const EdgeRect bounds = item.GetBounds();
+      const PhotoDrawContext context = PhotoDrawContext::ForScreen(canvas_.collage);
+      item.SetLoadedImage(path, image, context);
+      const EdgeRect bounds = item.GetBounds(context);
       canvas_.update(bounds.left, bounds.top, bounds.Width(), bounds.Height());
     });
     connect(&stream, &ReducedImageStream::Finished, &loop, &QEventLoop::quit);

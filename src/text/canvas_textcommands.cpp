@@ -105,14 +105,8 @@ void Canvas::ApplyTextLayoutChange() {
   ShowTextOverlay();
 }
 
-void Canvas::ApplyTextBackgroundOn() {
-  CTextPanel::s_backgroundOn = collage.textBackgroundOn;
-  Repaint();
-}
+void Canvas::ApplyTextBackgroundOn() { Repaint(); }
 
-void Canvas::ApplyTextShadowOn() {
-  CTextPanel::s_shadowOn = collage.textShadowOn;
-  Repaint();
-}
+void Canvas::ApplyTextShadowOn() { Repaint(); }
 
 }  // namespace pictavo

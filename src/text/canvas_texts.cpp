@@ -23,9 +23,9 @@ TextList& Canvas::TextsOf(CollageStyle of) {
 // The texts of the current style over everything else, at window scale.
 void Canvas::DrawTexts(QPainter& painter) {
   if (collage.style == CollageStyle::None) return;
-  CTextPanel::s_clipRect = QRect(0, 0, 5000, 5000);
+  const TextDrawContext context = TextDrawContext::ForScreen(collage, size());
   const PageScale scale = TextScale();
-  for (const auto& text : CurrentTexts()) text->Draw(painter, 0, 0, 1.0, 1.0, scale);
+  for (const auto& text : CurrentTexts()) text->Draw(painter, context, 0, 0, 1.0, 1.0, scale);
 }
 
 PageScale Canvas::TextScale() const {

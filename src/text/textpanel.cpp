@@ -11,10 +11,6 @@
 
 namespace pictavo {
 
-int CTextPanel::s_backgroundOn = 0;
-int CTextPanel::s_shadowOn = 1;
-QRect CTextPanel::s_clipRect(0, 0, 5000, 5000);
-
 QFont CTextPanel::Font() const {
   QFont font = FontWithFallback(fontName);
   font.setPixelSize(std::max(fontSize, 1));

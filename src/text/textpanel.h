@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/geometry.h"
+#include "text/textdrawcontext.h"
 
 #include <QFont>
 #include <QRect>
@@ -45,8 +46,9 @@ class CTextPanel {
   bool Contains(int x, int y) const;
   // Draws the item: a window point is rotated about the box centre, scaled by (sx, sy) and
   // moved by (tx, ty); the text is set in page pixels, `scale` of them to a window pixel.
-  // Clipped to s_clipRect; the glyphs are cut at the box, their shadow is not.
-  void Draw(QPainter& painter, int tx, int ty, double sx, double sy, PageScale scale) const;
+  // Clipped to the context's clip; the glyphs are cut at the box, their shadow is not.
+  void Draw(QPainter& painter, const TextDrawContext& context, int tx, int ty, double sx, double sy,
+            PageScale scale) const;
 
   // What the ribbon's live preview may change: the font, its size, the colours, and the box
   // that a new font or size measures again. Kept to be put back when a preview ends.
@@ -85,11 +87,6 @@ class CTextPanel {
   double angle = 0;       // committed rotation, degrees clockwise
   double angleDelta = 0;  // rotation of a gesture in progress
   int deleteMark = 0;
-
-  // Switches and clip shared by all text items; whoever draws sets the clip first.
-  static int s_backgroundOn;
-  static int s_shadowOn;
-  static QRect s_clipRect;
 };
 
 using TextList = std::vector<std::unique_ptr<CTextPanel>>;

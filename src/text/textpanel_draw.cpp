@@ -60,19 +60,19 @@ void DrawShadow(QPainter& painter, const CaptionOutline& caption, const QRectF& 
 
 }  // namespace
 
-void CTextPanel::Draw(QPainter& painter, int tx, int ty, double sx, double sy,
-                      PageScale scale) const {
+void CTextPanel::Draw(QPainter& painter, const TextDrawContext& context, int tx, int ty, double sx,
+                      double sy, PageScale scale) const {
   const QRectF rect(box.x, box.y, box.width, box.height);
   painter.save();
   SetQualityHints(painter);
-  painter.setClipRect(s_clipRect, Qt::IntersectClip);
+  painter.setClipRect(context.clip, Qt::IntersectClip);
   QTransform place = RotationAbout(static_cast<float>(angleDelta + angle), rect.center().x(),
                                    rect.center().y());
   place *= QTransform::fromScale(static_cast<float>(sx), static_cast<float>(sy));
   place *= QTransform::fromTranslate(tx, ty);
   painter.setTransform(place, true);
 
-  if (s_backgroundOn) painter.fillRect(rect, BoxColor(backColor, backAlpha));
+  if (context.backgroundOn) painter.fillRect(rect, BoxColor(backColor, backAlpha));
 
   if (!text.isEmpty() && !rect.isEmpty() && scale.x > 0 && scale.y > 0) {
     // The caption is set in page pixels in a box of the page's size, then brought to the box.
@@ -82,7 +82,7 @@ void CTextPanel::Draw(QPainter& painter, int tx, int ty, double sx, double sy,
     const QPoint shadowOffset(shadowDx, shadowDy);
     const CaptionOutline caption =
         LayOutCaption(text, Font(), pageBox.size(), alignment, shadowOffset);
-    if (s_shadowOn && (shadowDx > 0 || shadowDy > 0)) {
+    if (context.shadowOn && (shadowDx > 0 || shadowDy > 0)) {
       DrawShadow(painter, caption, pageBox, shadowOffset, textShadowColor);
     }
     // Text that does not fit its box is cut at the box.

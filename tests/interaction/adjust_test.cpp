@@ -86,7 +86,8 @@ class AdjustTest : public QObject {
   void cornerHandleGrowsThePhotoAtItsAspectAboutItsCentre() {
     CanvasFixture f;
     PlaceFree(f, {{100, 100, 150, 100}}, false);
-    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("wide.png"), 300, 200));
+    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("wide.png"), 300, 200),
+                                              PhotoDrawContext::ForScreen(f.canvas->collage));
     CAdjust& adjust = Select(f, 0);
     QVERIFY(adjust.isVisible());
     QCOMPARE(adjust.frameRect, (EdgeRect{100, 100, 250, 200}));

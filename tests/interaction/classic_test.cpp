@@ -181,7 +181,8 @@ class ClassicInteractionTest : public QObject {
     Canvas& canvas = f.canvas();
     QTemporaryDir dir;
     canvas.collage.classicPhotos[0]->SetImage(
-        fixtures::WritePhoto(dir.path(), QStringLiteral("kept.png"), 60, 40));
+        fixtures::WritePhoto(dir.path(), QStringLiteral("kept.png"), 60, 40),
+        PhotoDrawContext::ForScreen(canvas.collage));
     const QPoint point = Centre(canvas.collage.classicPhotos[0]->frame);
     QVERIFY(RightClick(canvas, point, ID_SPLIT_TOP_BOTTOM));
     CImgRect* kept = canvas.collage.classicPhotos[0].get();
@@ -275,7 +276,7 @@ class ClassicInteractionTest : public QObject {
     QTemporaryDir dir;
     const QString photo = fixtures::WritePhoto(dir.path(), QStringLiteral("p.png"), 300, 200);
     for (const auto& cell : page.canvas.collage.classicPhotos) {
-      cell->SetImage(photo);
+      cell->SetImage(photo, PhotoDrawContext::ForScreen(page.canvas.collage));
       cell->source = QRect(10, 20, 60, 50);  // cropped by hand
     }
     const double ratio = page.root().ratio;

@@ -66,7 +66,8 @@ class ExchangeDragTest : public QObject {
   void classicCellDragsToo() {
     CanvasFixture f;
     testsupport::EnterClassic(*f.canvas, 3);
-    f.canvas->collage.classicPhotos[1]->SetImage(f.Photo(QStringLiteral("c.png"), 40, 30));
+    f.canvas->collage.classicPhotos[1]->SetImage(f.Photo(QStringLiteral("c.png"), 40, 30),
+                                                 PhotoDrawContext::ForScreen(f.canvas->collage));
     DragRecorder drags;
     const QPoint press = Centre(f.canvas->collage.classicPhotos[1]->frame);
     Press(f.canvas.get(), press);

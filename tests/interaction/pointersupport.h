@@ -54,10 +54,11 @@ inline void PlaceFree(testsupport::CanvasFixture& f, const std::vector<pictavo::
     item.frame = frames[i];
     item.frameAngle = 0;
     if (withPhotos) {
-      item.SetImage(f.Photo(QStringLiteral("free%1.png").arg(i), int(frames[i].width),
-                            int(frames[i].height)));
+      item.SetImage(
+          f.Photo(QStringLiteral("free%1.png").arg(i), int(frames[i].width), int(frames[i].height)),
+          pictavo::PhotoDrawContext::ForScreen(f.canvas->collage));
     } else {
-      item.SetImage(QString());
+      item.SetImage(QString(), pictavo::PhotoDrawContext::ForScreen(f.canvas->collage));
     }
   }
   testsupport::CanvasFixture::ProcessEvents();

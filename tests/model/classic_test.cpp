@@ -43,7 +43,8 @@ void Remake(Canvas& canvas, int count, unsigned seed) {
 }
 
 void GivePhoto(CanvasFixture& f, int cell, const QString& name) {
-  f.canvas->collage.classicPhotos.at(static_cast<size_t>(cell))->SetImage(f.Photo(name, 40, 30));
+  f.canvas->collage.classicPhotos.at(static_cast<size_t>(cell))
+      ->SetImage(f.Photo(name, 40, 30), PhotoDrawContext::ForScreen(f.canvas->collage));
 }
 
 QString Describe(const EdgeRect& r) {

@@ -242,7 +242,8 @@ class FreeLayoutTest : public QObject {
     CanvasFixture f;
     Canvas& c = *f.canvas;
     testsupport::EnterFree(c, 20);
-    f.canvas->collage.freePhotos[3]->SetImage(f.Photo(QStringLiteral("a.png"), 100, 100));
+    f.canvas->collage.freePhotos[3]->SetImage(f.Photo(QStringLiteral("a.png"), 100, 100),
+                                              PhotoDrawContext::ForScreen(f.canvas->collage));
     const std::vector<FloatRect> before = Frames(c.collage.freePhotos);
     testsupport::EnterGrid(c);
     c.collage.marginLeft = 100;
@@ -310,7 +311,8 @@ class FreeLayoutTest : public QObject {
     Canvas& c = *f.canvas;
     testsupport::EnterFree(c, 20);
     CImgRect& item = *c.collage.freePhotos[0];
-    item.SetImage(f.Photo(QStringLiteral("wide.png"), 300, 200));
+    item.SetImage(f.Photo(QStringLiteral("wide.png"), 300, 200),
+                  PhotoDrawContext::ForScreen(c.collage));
     c.collage.marginTop = 250;
     c.refitPending = 1;
     c.LayoutFree(LayoutMode::Relayout);
@@ -359,7 +361,8 @@ class FreeLayoutTest : public QObject {
     CanvasFixture f;
     Canvas& c = *f.canvas;
     testsupport::EnterFree(c, 20);
-    c.collage.freePhotos[19]->SetImage(f.Photo(QStringLiteral("top.png"), 60, 40));
+    c.collage.freePhotos[19]->SetImage(f.Photo(QStringLiteral("top.png"), 60, 40),
+                                       PhotoDrawContext::ForScreen(c.collage));
     std::weak_ptr<const QImage> topPhoto = c.collage.freePhotos[19]->image;
     c.selectedIndex = 17;
     const std::vector<FloatRect> before = Frames(c.collage.freePhotos);
@@ -416,7 +419,7 @@ class FreeLayoutTest : public QObject {
     SeedCollageRandom(3);
     c.ScatterFree();
     QCOMPARE(PhotoNames(c.collage.freePhotos), names);
-    QCOMPARE(CImgRect::s_borderWidth, 7);
+    QCOMPARE(PhotoDrawContext::ForScreen(c.collage).borderWidth, 7);
     // The frames now belong to the current area; a later relayout scales from it.
     QCOMPARE(c.collage.freeArea, (EdgeRect{0, 100, 500, 500}));
     const float side = float(std::sqrt(400.0 * 500 / 5) * 0.72);
@@ -638,7 +641,7 @@ class FreeLayoutTest : public QObject {
     c.ArrangeHeart();
     c.ScatterFree();
     QVERIFY(c.collage.freePhotos.empty());
-    QCOMPARE(CImgRect::s_borderWidth, c.collage.borderWidth);
+    QCOMPARE(PhotoDrawContext::ForScreen(c.collage).borderWidth, c.collage.borderWidth);
   }
 };
 

@@ -40,14 +40,15 @@ class ImgRectTest : public QObject {
     QFETCH(QSize, reduced);
     auto item = Item(true, {0, 0, 100, 100});
     item->SetImage(Photo(QStringLiteral("p%1x%2.png").arg(file.width()).arg(file.height()),
-                         file.width(), file.height()));
+                         file.width(), file.height()),
+                   PhotoDrawContext{});
     QCOMPARE(QSize(item->imageWidth, item->imageHeight), reduced);
     QCOMPARE(item->image->size(), reduced);
   }
 
   void cellCropsToFill() {
     auto item = Item(true, {10, 20, 100, 100});
-    item->SetImage(Photo(QStringLiteral("wide.png"), 400, 300));
+    item->SetImage(Photo(QStringLiteral("wide.png"), 400, 300), PhotoDrawContext{});
     QCOMPARE(item->source, QRect(50, 0, 300, 300));
     // The mapping puts the source exactly onto the frame.
     QCOMPARE(item->imageOffsetX, 16);  // trunc(50 * 100 / 300)
@@ -60,14 +61,14 @@ class ImgRectTest : public QObject {
   void cellCacheShowsTheCentreOfThePhoto() {
     // A tall photo in a wide cell keeps its middle band: the corner marker is cropped away.
     auto item = Item(true, {0, 0, 200, 50});
-    item->SetImage(Photo(QStringLiteral("tall.png"), 200, 400));
+    item->SetImage(Photo(QStringLiteral("tall.png"), 200, 400), PhotoDrawContext{});
     QCOMPARE(item->source, QRect(0, 175, 200, 50));
     QVERIFY(!fixtures::ColorNear(item->cache.pixel(2, 2), 0xFFFF0000));
   }
 
   void freeItemTakesThePhotosAspectAboutItsCentre() {
     auto item = Item(false, {100, 100, 100, 100});
-    item->SetImage(Photo(QStringLiteral("free.png"), 300, 200));
+    item->SetImage(Photo(QStringLiteral("free.png"), 300, 200), PhotoDrawContext{});
     QCOMPARE(item->frame, (FloatRect{75, 100, 150, 100}));
     QCOMPARE(item->source, QRect(0, 0, 300, 200));
     QCOMPARE(item->placementSource, item->source);
@@ -83,7 +84,7 @@ class ImgRectTest : public QObject {
     const FloatRect frame{10, 10, 80, 60};
     auto item = Item(cell, frame);
     const QString path = fixtures::WriteTextFile(dir_.path(), QStringLiteral("notes.jpg"));
-    item->SetImage(path);
+    item->SetImage(path, PhotoDrawContext{});
     QCOMPARE(item->path, path);
     QVERIFY(!item->HasImage());
     QCOMPARE(QSize(item->imageWidth, item->imageHeight), QSize(0, 0));
@@ -93,9 +94,9 @@ class ImgRectTest : public QObject {
 
   void emptyPathEmptiesTheItem() {
     auto item = Item(true, {0, 0, 50, 50});
-    item->SetImage(Photo(QStringLiteral("a.png"), 100, 100));
+    item->SetImage(Photo(QStringLiteral("a.png"), 100, 100), PhotoDrawContext{});
     std::weak_ptr<const QImage> image = item->image;
-    item->SetImage(QString());
+    item->SetImage(QString(), PhotoDrawContext{});
     QVERIFY(item->path.isEmpty());
     QVERIFY(!item->HasImage());
     QVERIFY(image.expired());
@@ -106,8 +107,8 @@ class ImgRectTest : public QObject {
     const QString path = Photo(QStringLiteral("shared.png"), 100, 80);
     auto first = Item(true, {0, 0, 50, 50});
     auto second = Item(true, {0, 0, 60, 60});
-    first->SetImage(path);
-    second->SetImage(path);
+    first->SetImage(path, PhotoDrawContext{});
+    second->SetImage(path, PhotoDrawContext{});
     QCOMPARE(first->image.get(), second->image.get());
     std::weak_ptr<const QImage> image = first->image;
     first.reset();
@@ -124,45 +125,46 @@ class ImgRectTest : public QObject {
   void placementRoundTrip() {
     QFETCH(bool, cell);
     auto item = Item(cell, {40, 30, 120, 120});
-    item->SetImage(Photo(QStringLiteral("place.png"), 480, 360));
+    item->SetImage(Photo(QStringLiteral("place.png"), 480, 360), PhotoDrawContext{});
     const QRect before = item->source;
     const EdgeRect placement = item->GetPlacementRect();
     if (cell) {
       // The 480 x 360 photo at a third of its size, its middle square on the frame.
       QCOMPARE(placement, (EdgeRect{20, 30, 180, 150}));
-      item->SetSourceFromPlacement(placement);
+      item->SetSourceFromPlacement(placement, PhotoDrawContext{});
     } else {
-      item->SetFreeSourceFromPlacement(placement);
+      item->SetFreeSourceFromPlacement(placement, PhotoDrawContext{});
     }
     QCOMPARE(item->source, before);
   }
 
   void movingTheFreeSourceShiftsItInImagePixels() {
     auto item = Item(false, {0, 0, 100, 100});
-    item->SetImage(Photo(QStringLiteral("move.png"), 200, 200));
-    item->MoveFreeSource(item->GetPlacementRect(), 10, -5, 100, 100);
+    item->SetImage(Photo(QStringLiteral("move.png"), 200, 200), PhotoDrawContext{});
+    item->MoveFreeSource(item->GetPlacementRect(), 10, -5, 100, 100, PhotoDrawContext{});
     QCOMPARE(item->source.topLeft(), QPoint(20, -10));
     QCOMPARE(item->placementSource, QRect(0, 0, 200, 200));
   }
 
   void degeneratePlacementIsIgnored() {
     auto item = Item(true, {0, 0, 100, 100});
-    item->SetImage(Photo(QStringLiteral("degenerate.png"), 200, 200));
+    item->SetImage(Photo(QStringLiteral("degenerate.png"), 200, 200), PhotoDrawContext{});
     const QRect before = item->source;
-    item->SetSourceFromPlacement({10, 10, 10, 50});
+    item->SetSourceFromPlacement({10, 10, 10, 50}, PhotoDrawContext{});
     QCOMPARE(item->source, before);
   }
 
   void bounds() {
     auto cell = Item(true, {10.5f, 20.5f, 100, 50});
-    QCOMPARE(cell->GetBounds(), (EdgeRect{8, 18, 112, 72}));
+    QCOMPARE(cell->GetBounds(PhotoDrawContext{}), (EdgeRect{8, 18, 112, 72}));
 
     auto item = Item(false, {100, 100, 100, 100});
-    CImgRect::s_borderWidth = 2;
-    CImgRect::s_shadowOffsetX = 5;
-    CImgRect::s_shadowOffsetY = -5;
+    PhotoDrawContext context;
+    context.borderWidth = 2;
+    context.shadowOffsetX = 5;
+    context.shadowOffsetY = -5;
     // Side: trunc(sqrt(114^2 + 114^2) + 1) = 162, centred on the frame.
-    QCOMPARE(item->GetBounds(), (EdgeRect{150 - 81, 150 - 81, 150 + 81, 150 + 81}));
+    QCOMPARE(item->GetBounds(context), (EdgeRect{150 - 81, 150 - 81, 150 + 81, 150 + 81}));
   }
 
   void jitterStaysWithinItsRange() {

@@ -22,7 +22,8 @@ void MakeFreeStack(CanvasFixture& f) {
     auto item = std::make_unique<CImgRect>();
     item->frame = {10, 10, 50, 50};
     item->index = static_cast<int>(f.canvas->collage.freePhotos.size());
-    item->SetImage(f.Photo(QString::fromLatin1(name) + QStringLiteral(".png"), 30, 30));
+    item->SetImage(f.Photo(QString::fromLatin1(name) + QStringLiteral(".png"), 30, 30),
+                   PhotoDrawContext::ForScreen(f.canvas->collage));
     f.canvas->collage.freePhotos.push_back(std::move(item));
   }
   f.canvas->collage.style = CollageStyle::Free;

@@ -100,7 +100,8 @@ class StyleSwitchTest : public QObject {
     Enter(c, to, first);
     Enter(c, to == CollageStyle::Grid ? CollageStyle::Free : CollageStyle::Grid, 4);
     for (int k = 0; k < 3; ++k) {
-      c.CurrentPhotos()[size_t(k)]->SetImage(f.Photo(QStringLiteral("p%1.png").arg(k), 40, 30));
+      c.CurrentPhotos()[size_t(k)]->SetImage(f.Photo(QStringLiteral("p%1.png").arg(k), 40, 30),
+                                             PhotoDrawContext::ForScreen(c.collage));
     }
     Enter(c, to, second);
 
@@ -150,7 +151,8 @@ class StyleSwitchTest : public QObject {
     MakeItems(f.canvas->collage.freePhotos, 3, false);
     SwitchTo(*f.canvas, CollageStyle::Free);
     std::weak_ptr<const QImage> photoA = f.canvas->collage.gridPhotos[0]->image;
-    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("c.png"), 50, 50));
+    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("c.png"), 50, 50),
+                                              PhotoDrawContext::ForScreen(f.canvas->collage));
     f.canvas->collage.freePhotos.clear();
 
     SwitchTo(*f.canvas, CollageStyle::Grid);
@@ -165,7 +167,8 @@ class StyleSwitchTest : public QObject {
     f.FillCell(0, QStringLiteral("a.png"));
     std::weak_ptr<const QImage> photo = f.canvas->collage.gridPhotos[0]->image;
     f.canvas->LeaveStyle(CollageStyle::Grid);
-    f.canvas->collage.gridPhotos[0]->SetImage(QString());
+    f.canvas->collage.gridPhotos[0]->SetImage(QString(),
+                                              PhotoDrawContext::ForScreen(f.canvas->collage));
     QVERIFY(!photo.expired());  // held by the carry record alone
 
     MakeItems(f.canvas->collage.classicPhotos, 1, true);
@@ -190,7 +193,8 @@ class StyleSwitchTest : public QObject {
 
   void undecodablePhotoIsCarriedAsAnEmptyLookingItem() {
     CanvasFixture f;
-    f.canvas->collage.gridPhotos[0]->SetImage(f.dir.filePath(QStringLiteral("missing.jpg")));
+    f.canvas->collage.gridPhotos[0]->SetImage(f.dir.filePath(QStringLiteral("missing.jpg")),
+                                              PhotoDrawContext::ForScreen(f.canvas->collage));
     MakeItems(f.canvas->collage.freePhotos, 1, false);
     SwitchTo(*f.canvas, CollageStyle::Free);
     const CImgRect& item = *f.canvas->collage.freePhotos[0];

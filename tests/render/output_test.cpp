@@ -76,7 +76,7 @@ class RenderItemsTest : public QObject {
     }
     const QString path = f.dir.filePath(QStringLiteral("stripes.png"));
     QVERIFY(stripes.save(path));
-    f.canvas->collage.gridPhotos[0]->SetImage(path);
+    f.canvas->collage.gridPhotos[0]->SetImage(path, PhotoDrawContext::ForScreen(f.canvas->collage));
     QVERIFY(std::abs(qGray(f.canvas->collage.gridPhotos[0]->cache.pixel(100, 100)) - 128) < 20);
 
     const QImage page = RenderPage(*f.canvas, QSize(1200, 1200));
@@ -172,7 +172,8 @@ class RenderItemsTest : public QObject {
     solid.fill(0xFFE0C000);
     const QString photo = f.dir.filePath(QStringLiteral("solid.png"));
     QVERIFY(solid.save(photo));
-    for (const auto& item : f.canvas->CurrentPhotos()) item->SetImage(photo);
+    for (const auto& item : f.canvas->CurrentPhotos())
+      item->SetImage(photo, PhotoDrawContext::ForScreen(f.canvas->collage));
     f.canvas->collage.shadowOn = 1;
     f.canvas->ApplyShadowOn();
     const QImage screen = f.Screen();
@@ -231,7 +232,7 @@ class RenderItemsTest : public QObject {
       f.canvas->ApplyShadowOn();
     }
     CImgRect& item = *f.canvas->CurrentPhotos()[0];
-    item.SetImage(path);
+    item.SetImage(path, PhotoDrawContext::ForScreen(f.canvas->collage));
     const QImage page = f.canvas->RenderPage();
     // Black photo on black border, shadow and page: nothing but the green half may be lighter,
     // and the green half has no red or blue.
@@ -261,7 +262,8 @@ class RenderItemsTest : public QObject {
     f.canvas->ApplyBorderOn();
     f.canvas->SetBorder(5, 0xFF00FF00);
     ShowFreeItems(*f.canvas, {{100, 100, 100, 100}});
-    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("free.png"), 400, 400));
+    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("free.png"), 400, 400),
+                                              PhotoDrawContext::ForScreen(f.canvas->collage));
     const QImage page = RenderPage(*f.canvas, QSize(1000, 1000));
     QCOMPARE(page.pixel(195, 300), 0xFF00FF00u);  // the band, 10 output pixels wide
     QCOMPARE(Alpha(page, 185, 300), 0);

@@ -80,7 +80,7 @@ void ShowTwoClassicCells(CanvasFixture& f) {
     cell->isCell = 1;
     cell->frame = frame;
     cell->index = static_cast<int>(canvas.collage.classicPhotos.size());
-    cell->SetImage(green);
+    cell->SetImage(green, PhotoDrawContext::ForScreen(canvas.collage));
     canvas.collage.classicPhotos.push_back(std::move(cell));
   }
   canvas.collage.style = CollageStyle::Classic;
@@ -161,7 +161,8 @@ class PrintPageTest : public QObject {
     f.canvas->collage.gridRows = f.canvas->collage.gridCols = 1;
     f.canvas->LayoutGrid(LayoutMode::CountChanged);
     f.canvas->collage.gridPhotos[0]->SetImage(
-        WriteSolidPhoto(f.dir.filePath(QStringLiteral("green.png")), kGreen));
+        WriteSolidPhoto(f.dir.filePath(QStringLiteral("green.png")), kGreen),
+        PhotoDrawContext::ForScreen(f.canvas->collage));
     auto caption = std::make_unique<CTextPanel>();
     caption->text = QStringLiteral("HHHH");
     caption->fontSize = 40;
@@ -275,7 +276,8 @@ class PrintPageTest : public QObject {
     }
     const QString photo = f.dir.filePath(QStringLiteral("noise.png"));
     QVERIFY(noise.save(photo));
-    f.canvas->collage.gridPhotos[0]->SetImage(photo);
+    f.canvas->collage.gridPhotos[0]->SetImage(photo,
+                                              PhotoDrawContext::ForScreen(f.canvas->collage));
     QPrinter printer;
     const QString pdf = f.dir.filePath(QStringLiteral("page.pdf"));
     UsePdfFile(printer, pdf);

@@ -128,7 +128,8 @@ class ScreenPaintTest : public QObject {
     QCOMPARE(f.Screen().pixel(2, 50), 0xFFFFFFFFu);  // Grid: the gap stays background
 
     ShowFreeItems(*f.canvas, {{100, 100, 100, 100}});
-    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("free.png"), 100, 100));
+    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("free.png"), 100, 100),
+                                              PhotoDrawContext::ForScreen(f.canvas->collage));
     const QImage screen = f.Screen();
     QCOMPARE(screen.pixel(97, 150), 0xFF0000FFu);   // inside the 5-pixel band
     QCOMPARE(screen.pixel(203, 150), 0xFF0000FFu);
@@ -141,7 +142,7 @@ class ScreenPaintTest : public QObject {
     f.canvas->collage.borderOn = 0;
     f.canvas->ApplyBorderOn();
     ShowFreeItems(*f.canvas, {{100, 100, 100, 100}});
-    f.canvas->collage.freePhotos[0]->RebuildCache();
+    f.canvas->collage.freePhotos[0]->RebuildCache(PhotoDrawContext::ForScreen(f.canvas->collage));
     const QImage screen = f.Screen();
     QCOMPARE(screen.pixel(150, 150), 0xFFFFFFFFu);
     QCOMPARE(screen.pixel(100, 150), 0xFF787878u);
@@ -170,7 +171,8 @@ class ScreenPaintTest : public QObject {
     }
     PhotoList& items = f.canvas->CurrentPhotos();
     for (size_t i = 0; i < items.size(); i += 2) {
-      items[i]->SetImage(f.Photo(QStringLiteral("p%1.png").arg(i), 90, 60));
+      items[i]->SetImage(f.Photo(QStringLiteral("p%1.png").arg(i), 90, 60),
+                         PhotoDrawContext::ForScreen(f.canvas->collage));
     }
     f.canvas->SetShadow(6, 4, 0xFF203040);
     const QImage normal = f.Screen();
@@ -191,7 +193,8 @@ class ScreenPaintTest : public QObject {
   void textDragCacheKeepsThePhotos() {
     CanvasFixture f;
     ShowFreeItems(*f.canvas, {{100, 100, 100, 100}});
-    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("free.png"), 100, 100));
+    f.canvas->collage.freePhotos[0]->SetImage(f.Photo(QStringLiteral("free.png"), 100, 100),
+                                              PhotoDrawContext::ForScreen(f.canvas->collage));
     const QImage normal = f.Screen();
     f.canvas->BuildTextDragCache();
     QCOMPARE(f.Screen(), normal);

@@ -20,19 +20,14 @@ QImage FullPaint(Canvas& canvas) {
   QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&image);
   SetQualityHints(painter);
-  CImgRect::s_scaleX = CImgRect::s_scaleY = 1.0;
-  CImgRect::s_offsetX = CImgRect::s_offsetY = 0;
-  CImgRect::s_shadowOffsetX = canvas.collage.shadowOffsetX;
-  CImgRect::s_shadowOffsetY = canvas.collage.shadowOffsetY;
-  CImgRect::s_borderWidth =
-      canvas.collage.style == CollageStyle::Free ? canvas.collage.borderWidth : 0;
+  const PhotoDrawContext context = PhotoDrawContext::ForScreen(canvas.collage);
   canvas.DrawScreenBackground(painter);
   if (canvas.collage.style == CollageStyle::None) return image;
   for (const auto& item : canvas.CurrentPhotos()) {
-    item->DrawShadow(painter, canvas.collage.shadowColor);
+    item->DrawShadow(painter, canvas.collage.shadowColor, context);
     if (canvas.collage.style == CollageStyle::Free)
-      item->DrawBorder(painter, canvas.collage.borderColor);
-    item->DrawCached(painter);
+      item->DrawBorder(painter, canvas.collage.borderColor, context);
+    item->DrawCached(painter, context);
   }
   canvas.DrawTexts(painter);
   return image;
@@ -66,7 +61,8 @@ void BuildPage(CanvasFixture& f) {
   for (size_t i = 0; i < canvas.collage.freePhotos.size(); ++i) {
     CImgRect& item = *canvas.collage.freePhotos[i];
     if (i % 3 == 1) item.frameAngle = 12.0 * static_cast<double>(i % 5) - 20;
-    item.SetImage(f.Photo(QStringLiteral("p%1.png").arg(i), 90 + 10 * static_cast<int>(i), 70));
+    item.SetImage(f.Photo(QStringLiteral("p%1.png").arg(i), 90 + 10 * static_cast<int>(i), 70),
+                  PhotoDrawContext::ForScreen(canvas.collage));
   }
   canvas.collage.shadowOn = 1;
   canvas.ApplyShadowOn();
@@ -111,12 +107,18 @@ const std::vector<Change>& Changes() {
        }},
       {"one photo turned", [](CanvasFixture& f) { Photo(f, 6).frameAngle += 15; }},
       {"one photo replaced",
-       [](CanvasFixture& f) { Photo(f, 2).SetImage(f.Photo(QStringLiteral("new.png"), 60, 90)); }},
-      {"one photo emptied", [](CanvasFixture& f) { Photo(f, 9).SetImage(QString()); }},
+       [](CanvasFixture& f) {
+         Photo(f, 2).SetImage(f.Photo(QStringLiteral("new.png"), 60, 90),
+                              PhotoDrawContext::ForScreen(f.canvas->collage));
+       }},
+      {"one photo emptied",
+       [](CanvasFixture& f) {
+         Photo(f, 9).SetImage(QString(), PhotoDrawContext::ForScreen(f.canvas->collage));
+       }},
       {"crop moved",
        [](CanvasFixture& f) {
          Photo(f, 4).imageOffsetX += 12;
-         Photo(f, 4).RebuildCache();
+         Photo(f, 4).RebuildCache(PhotoDrawContext::ForScreen(f.canvas->collage));
        }},
       {"brought to front",
        [](CanvasFixture& f) {

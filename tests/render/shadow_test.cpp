@@ -14,17 +14,18 @@ namespace {
 // Draws the shadow of a Free item with `frame` onto a transparent 400 x 400 surface.
 QImage ShadowOf(FloatRect frame, int borderWidth, int offsetX, int offsetY, bool on = true,
                 double scale = 1.0) {
-  CImgRect item;  // resets the shared parameters, so they are set afterwards
+  CImgRect item;
   item.frame = frame;
-  CImgRect::s_scaleX = CImgRect::s_scaleY = scale;
-  CImgRect::s_borderWidth = borderWidth;
-  CImgRect::s_shadowOffsetX = offsetX;
-  CImgRect::s_shadowOffsetY = offsetY;
-  CImgRect::s_shadowOn = on;
+  PhotoDrawContext context;
+  context.scaleX = context.scaleY = scale;
+  context.borderWidth = borderWidth;
+  context.shadowOffsetX = offsetX;
+  context.shadowOffsetY = offsetY;
+  context.shadowOn = on;
   QImage surface(400, 400, QImage::Format_ARGB32_Premultiplied);
   surface.fill(Qt::transparent);
   QPainter painter(&surface);
-  item.DrawShadow(painter, 0xFF000000);
+  item.DrawShadow(painter, 0xFF000000, context);
   return surface;
 }
 
@@ -48,12 +49,6 @@ class SoftShadowTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void cleanup() {
-    CImgRect::s_shadowOn = false;
-    CImgRect::s_borderWidth = CImgRect::s_shadowOffsetX = CImgRect::s_shadowOffsetY = 0;
-    CImgRect::s_scaleX = CImgRect::s_scaleY = 1.0;
-  }
-
   void fadesFromTheRimToAFlatInside() {
     // The 103-pixel box of a 100 x 100 item with offsets (5, 5): fade 5 / 103 + 0.05.
     const double fade = 5.0 / 103 + 0.05;

@@ -27,7 +27,7 @@ void FillWithSolidPhotos(CanvasFixture& f) {
     photo.fill(ItemColor(i));
     const QString path = f.dir.filePath(QStringLiteral("solid%1.png").arg(i));
     QVERIFY(photo.save(path));
-    items[i]->SetImage(path);
+    items[i]->SetImage(path, PhotoDrawContext::ForScreen(f.canvas->collage));
   }
 }
 

@@ -46,7 +46,8 @@ struct PhotoFrame {
     QTest::keyClicks(box, text);
   }
   void FillCurrentStyle() {
-    for (const auto& item : canvas().CurrentPhotos()) item->SetImage(photo);
+    for (const auto& item : canvas().CurrentPhotos())
+      item->SetImage(photo, PhotoDrawContext::ForScreen(canvas().collage));
   }
   int PhotosShown() {
     int n = 0;

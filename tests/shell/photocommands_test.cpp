@@ -17,7 +17,8 @@ struct FreeView {
     testsupport::EnterFree(canvas(), count, circular);
     for (int i = 0; i < count; ++i) {
       canvas().collage.freePhotos[size_t(i)]->SetImage(
-          fixture.Photo(QStringLiteral("p%1.png").arg(i), 40, 30));
+          fixture.Photo(QStringLiteral("p%1.png").arg(i), 40, 30),
+          PhotoDrawContext::ForScreen(canvas().collage));
     }
   }
   Canvas& canvas() { return view.GetCanvas(); }

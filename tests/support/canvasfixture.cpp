@@ -46,7 +46,8 @@ QString CanvasFixture::Photo(const QString& name, int w, int h) {
 }
 
 void CanvasFixture::FillCell(int index, const QString& name, int w, int h) {
-  canvas->collage.gridPhotos.at(static_cast<size_t>(index))->SetImage(Photo(name, w, h));
+  canvas->collage.gridPhotos.at(static_cast<size_t>(index))
+      ->SetImage(Photo(name, w, h), pictavo::PhotoDrawContext::ForScreen(canvas->collage));
 }
 
 void CanvasFixture::ProcessEvents() {

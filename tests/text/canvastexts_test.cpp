@@ -364,8 +364,8 @@ class CanvasTextsTest : public QObject {
     f.canvas->collage.customHeight = 800;
     testsupport::EnterFree(*f.canvas, 8);
     for (size_t i = 0; i < f.canvas->collage.freePhotos.size(); ++i) {
-      f.canvas->collage.freePhotos[i]->SetImage(
-          f.Photo(QStringLiteral("p%1.png").arg(i), 300, 200));
+      f.canvas->collage.freePhotos[i]->SetImage(f.Photo(QStringLiteral("p%1.png").arg(i), 300, 200),
+                                                PhotoDrawContext::ForScreen(f.canvas->collage));
     }
     CTextPanel* text = f.canvas->AppendText(QStringLiteral("Hello caption\nsecond line"));
     text->box.x = 150;

@@ -280,13 +280,13 @@ class TextCommandsTest : public QObject {
     QVERIFY(e.Enabled(ID_SLIDER_TX));
     e.Fire(ID_CHECK_TXT_BK);
     QCOMPARE(e.canvas().collage.textBackgroundOn, 1);
-    QCOMPARE(CTextPanel::s_backgroundOn, 1);
+    QVERIFY(TextDrawContext::ForScreen(e.canvas().collage, {}).backgroundOn);
     QVERIFY(e.bar->Find<QAbstractButton>(ID_CHECK_TXT_BK)->isChecked());
     QVERIFY(e.Enabled(ID_SLIDER_TXT_OPAQUE));
     QVERIFY(e.Enabled(ID_BUTTON_TEXT_BK_COLOR));
     e.Fire(ID_CHECK_TXT_SHADOW);
     QCOMPARE(e.canvas().collage.textShadowOn, 0);
-    QCOMPARE(CTextPanel::s_shadowOn, 0);
+    QVERIFY(!TextDrawContext::ForScreen(e.canvas().collage, {}).shadowOn);
     QVERIFY(!e.Enabled(ID_SLIDER_TX));
     QVERIFY(!e.Enabled(ID_TXT_SHADOW_COLOR));
   }

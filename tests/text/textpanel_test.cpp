@@ -18,14 +18,9 @@ namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
-// Restores the switches shared by all text items after each test.
-struct SwitchesGuard {
-  ~SwitchesGuard() {
-    CTextPanel::s_backgroundOn = 0;
-    CTextPanel::s_shadowOn = 1;
-    CTextPanel::s_clipRect = QRect(0, 0, 5000, 5000);
-  }
-};
+// The caption switches as a new collage has them: no background box, a shadow, no clip
+// short of the drawing.
+TextDrawContext DefaultSwitches() { return {false, true, QRect(0, 0, 5000, 5000)}; }
 
 QImage WhiteImage(int w, int h) {
   QImage image(w, h, QImage::Format_ARGB32);
@@ -33,11 +28,11 @@ QImage WhiteImage(int w, int h) {
   return image;
 }
 
-QImage Drawn(const CTextPanel& text, QSize size, int tx = 0, int ty = 0, double sx = 1,
-             double sy = 1) {
+QImage Drawn(const CTextPanel& text, QSize size, const TextDrawContext& context = DefaultSwitches(),
+             int tx = 0, int ty = 0, double sx = 1, double sy = 1) {
   QImage image = WhiteImage(size.width(), size.height());
   QPainter painter(&image);
-  text.Draw(painter, tx, ty, sx, sy, PageScale{});
+  text.Draw(painter, context, tx, ty, sx, sy, PageScale{});
   return image;
 }
 
@@ -135,8 +130,8 @@ class TextPanelTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(int, styles);
     QFETCH(int, alignment);
-    SwitchesGuard guard;
-    CTextPanel::s_shadowOn = 0;
+    TextDrawContext context = DefaultSwitches();
+    context.shadowOn = false;
     CTextPanel text;
     text.text = typed;
     text.fontName = family;
@@ -149,7 +144,7 @@ class TextPanelTest : public QObject {
     text.box.x = text.box.y = 0;
     text.UpdateSize({});
     QCOMPARE(QFontInfo(text.Font()).family(), family);
-    const QImage image = Drawn(text, QSize(int(text.box.width), int(text.box.height)));
+    const QImage image = Drawn(text, QSize(int(text.box.width), int(text.box.height)), context);
     const QRect ink = InkRect(image);
     // Nothing reaches the box's edge, where the glyphs would be cut ...
     QVERIFY2(ink.left() >= 2 && ink.top() >= 2 && ink.right() < image.width() - 2 &&
@@ -178,8 +173,8 @@ class TextPanelTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(double, share);
     QFETCH(int, lines);
-    SwitchesGuard guard;
-    CTextPanel::s_shadowOn = 0;
+    TextDrawContext context = DefaultSwitches();
+    context.shadowOn = false;
     CTextPanel text;
     text.text = typed;
     text.fontSize = 40;
@@ -187,7 +182,7 @@ class TextPanelTest : public QObject {
     text.UpdateSize({});
     text.box.width = static_cast<float>(text.box.width * share);
     text.box.height = 300;
-    const QImage image = Drawn(text, QSize(int(text.box.width), 300));
+    const QImage image = Drawn(text, QSize(int(text.box.width), 300), context);
     QCOMPARE(InkBands(image), lines);
     QVERIFY(InkRect(image).right() < image.width() - 1);
   }
@@ -200,8 +195,8 @@ class TextPanelTest : public QObject {
   }
   void underlineAndStrikeOutLeaveNoHoles() {
     QFETCH(bool, shadowOnly);
-    SwitchesGuard guard;
-    CTextPanel::s_shadowOn = shadowOnly ? 1 : 0;
+    TextDrawContext context = DefaultSwitches();
+    context.shadowOn = shadowOnly;
     CTextPanel text;
     text.text = QStringLiteral("HHHH");
     text.fontSize = 100;
@@ -211,13 +206,14 @@ class TextPanelTest : public QObject {
     text.textColor = shadowOnly ? 0x00000000 : 0xFF000000;  // a transparent text leaves its shadow
     text.box.x = text.box.y = 0;
     text.UpdateSize({});
-    QCOMPARE(UnbrokenBands(Drawn(text, QSize(int(text.box.width), int(text.box.height)))), 2);
+    QCOMPARE(UnbrokenBands(Drawn(text, QSize(int(text.box.width), int(text.box.height)), context)),
+             2);
   }
 
   // The shadow lies its offset / 0.65 away from the text, whole, also where that is beyond the
   // box the text is cut at.
   void shadowIsDrawnWholeBeyondTheBox() {
-    SwitchesGuard guard;
+    TextDrawContext context = DefaultSwitches();
     CTextPanel text;
     text.text = QStringLiteral("IIII");
     text.fontSize = 40;
@@ -227,7 +223,7 @@ class TextPanelTest : public QObject {
     text.shadowDx = text.shadowDy = 0;
     text.UpdateSize({});
     text.shadowDx = text.shadowDy = 10;  // the box is not measured again: it keeps no room
-    const QImage image = Drawn(text, QSize(250, 150));
+    const QImage image = Drawn(text, QSize(250, 150), context);
     const QRect box(20, 20, int(text.box.width), int(text.box.height));
     int redBeyond = 0;
     int lowestRed = 0;
@@ -242,8 +238,8 @@ class TextPanelTest : public QObject {
     }
     QVERIFY(redBeyond > 50);
     // The foot of the I's shadow lies about 15 pixels below the foot of the I.
-    CTextPanel::s_shadowOn = 0;
-    const int foot = InkRect(Drawn(text, QSize(250, 150))).bottom();
+    context.shadowOn = false;
+    const int foot = InkRect(Drawn(text, QSize(250, 150), context)).bottom();
     QVERIFY2(qAbs(lowestRed - (foot + 15)) <= 3, qPrintable(QString::number(lowestRed - foot)));
   }
 
@@ -343,14 +339,14 @@ class TextPanelTest : public QObject {
     QFETCH(int, switchOn);
     QFETCH(int, alpha);
     QFETCH(QRgb, expected);
-    SwitchesGuard guard;
-    CTextPanel::s_backgroundOn = switchOn;
+    TextDrawContext context = DefaultSwitches();
+    context.backgroundOn = switchOn != 0;
     CTextPanel text;
     text.text = QStringLiteral("Hi");
     text.box = {10, 10, 100, 50};
     text.backColor = 0x00FF0000;  // its alpha byte is not used
     text.backAlpha = alpha;
-    const QImage image = Drawn(text, QSize(150, 100));
+    const QImage image = Drawn(text, QSize(150, 100), context);
     QCOMPARE(image.pixel(105, 55), expected);  // a corner of the box, away from the glyphs
     QCOMPARE(image.pixel(120, 80), kWhite);
   }
@@ -370,8 +366,8 @@ class TextPanelTest : public QObject {
     QFETCH(int, dx);
     QFETCH(int, dy);
     QFETCH(bool, shadow);
-    SwitchesGuard guard;
-    CTextPanel::s_shadowOn = switchOn;
+    TextDrawContext context = DefaultSwitches();
+    context.shadowOn = switchOn != 0;
     CTextPanel text;
     text.text = QStringLiteral("Shadow");
     text.shadowDx = dx;
@@ -379,7 +375,7 @@ class TextPanelTest : public QObject {
     text.textShadowColor = 0xFFFF0000;
     text.textColor = 0xFF0000FF;
     text.UpdateSize({});
-    QCOMPARE(RedPixels(Drawn(text, QSize(200, 80))) > 20, shadow);
+    QCOMPARE(RedPixels(Drawn(text, QSize(200, 80), context)) > 20, shadow);
   }
 
   void alignmentPlacesEachLine_data() {
@@ -390,13 +386,13 @@ class TextPanelTest : public QObject {
   }
   void alignmentPlacesEachLine() {
     QFETCH(int, alignment);
-    SwitchesGuard guard;
-    CTextPanel::s_shadowOn = 0;
+    TextDrawContext context = DefaultSwitches();
+    context.shadowOn = false;
     CTextPanel text;
     text.text = QStringLiteral("IIIIIIIIIIII\nII");
     text.alignment = alignment;
     text.box = {0, 0, 300, 100};
-    const QImage image = Drawn(text, QSize(300, 100));
+    const QImage image = Drawn(text, QSize(300, 100), context);
     const int split = QFontMetrics(text.Font()).lineSpacing();
     const QPair<int, int> first = InkColumns(image, 0, split);
     const QPair<int, int> second = InkColumns(image, split, 100);
@@ -417,15 +413,15 @@ class TextPanelTest : public QObject {
   }
 
   void outputScaleTurnsAboutTheBoxCentre() {
-    SwitchesGuard guard;
-    CTextPanel::s_backgroundOn = 1;
+    TextDrawContext context = DefaultSwitches();
+    context.backgroundOn = true;
     CTextPanel text;
     text.box = {5, 5, 100, 40};
     text.angle = 90;
     text.backColor = 0x000000FF;
     text.backAlpha = 255;
-    CTextPanel::s_clipRect = QRect(0, 0, 300, 200);
-    const QImage image = Drawn(text, QSize(300, 200), 0, 0, 2.0, 2.0);
+    context.clip = QRect(0, 0, 300, 200);
+    const QImage image = Drawn(text, QSize(300, 200), context, 0, 0, 2.0, 2.0);
     // Turned about (55, 25) and doubled: 80 wide and 200 high about (110, 50).
     QCOMPARE(image.pixel(110, 50), QRgb(0xFF0000FF));
     QCOMPARE(image.pixel(73, 140), QRgb(0xFF0000FF));
@@ -435,24 +431,24 @@ class TextPanelTest : public QObject {
   }
 
   void clipRectLimitsTheDrawing() {
-    SwitchesGuard guard;
-    CTextPanel::s_backgroundOn = 1;
-    CTextPanel::s_clipRect = QRect(0, 0, 50, 50);
+    TextDrawContext context = DefaultSwitches();
+    context.backgroundOn = true;
+    context.clip = QRect(0, 0, 50, 50);
     CTextPanel text;
     text.box = {10, 10, 80, 80};
     text.backAlpha = 255;
-    const QImage image = Drawn(text, QSize(100, 100));
+    const QImage image = Drawn(text, QSize(100, 100), context);
     QCOMPARE(image.pixel(40, 40), QRgb(0xFF000000));
     QCOMPARE(image.pixel(60, 60), kWhite);
   }
 
   void textOutsideItsBoxIsCut() {
-    SwitchesGuard guard;
-    CTextPanel::s_shadowOn = 0;
+    TextDrawContext context = DefaultSwitches();
+    context.shadowOn = false;
     CTextPanel text;
     text.text = QStringLiteral("Hello\nHello\nHello");
     text.box = {0, 0, 200, 30};
-    const QImage image = Drawn(text, QSize(200, 150));
+    const QImage image = Drawn(text, QSize(200, 150), context);
     QVERIFY(InkColumns(image, 0, 30).first >= 0);
     QCOMPARE(InkColumns(image, 31, 150).first, -1);
   }
