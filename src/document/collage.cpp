@@ -1,6 +1,7 @@
 #include "document/collage.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace pictavo {
 namespace {
@@ -90,6 +91,40 @@ Collage::Collage(const Collage& other)
 Collage& Collage::operator=(const Collage& other) {
   if (this != &other) *this = Collage(other);
   return *this;
+}
+
+PhotoList& Collage::PhotosOf(CollageStyle of) {
+  return const_cast<PhotoList&>(std::as_const(*this).PhotosOf(of));
+}
+
+const PhotoList& Collage::PhotosOf(CollageStyle of) const {
+  switch (of) {
+    case CollageStyle::Classic:
+      return classicPhotos;
+    case CollageStyle::Free:
+      return freePhotos;
+    case CollageStyle::Grid:
+    case CollageStyle::None:
+      break;
+  }
+  return gridPhotos;
+}
+
+TextList& Collage::TextsOf(CollageStyle of) {
+  return const_cast<TextList&>(std::as_const(*this).TextsOf(of));
+}
+
+const TextList& Collage::TextsOf(CollageStyle of) const {
+  switch (of) {
+    case CollageStyle::Classic:
+      return classicTexts;
+    case CollageStyle::Free:
+      return freeTexts;
+    case CollageStyle::Grid:
+    case CollageStyle::None:
+      break;
+  }
+  return gridTexts;
 }
 
 }  // namespace pictavo

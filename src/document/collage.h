@@ -96,6 +96,12 @@ struct Collage {
   TextList gridTexts;
   TextList classicTexts;
   TextList freeTexts;
+
+  // The photos and the captions of a style; those of Grid before a style is chosen.
+  PhotoList& PhotosOf(CollageStyle of);
+  const PhotoList& PhotosOf(CollageStyle of) const;
+  TextList& TextsOf(CollageStyle of);
+  const TextList& TextsOf(CollageStyle of) const;
 };
 
 }  // namespace pictavo

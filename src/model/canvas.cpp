@@ -44,18 +44,7 @@ void Canvas::SwitchToGridOnCreation() {
   imageExtensions = PhotoFileExtensions();
 }
 
-PhotoList& Canvas::PhotosOf(CollageStyle of) {
-  switch (of) {
-    case CollageStyle::Classic:
-      return collage.classicPhotos;
-    case CollageStyle::Free:
-      return collage.freePhotos;
-    case CollageStyle::Grid:
-    case CollageStyle::None:
-      break;
-  }
-  return collage.gridPhotos;
-}
+PhotoList& Canvas::PhotosOf(CollageStyle of) { return collage.PhotosOf(of); }
 
 int Canvas::GetPhotoCount() const {
   if (collage.style == CollageStyle::None) return 0;

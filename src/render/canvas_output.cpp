@@ -85,30 +85,29 @@ std::vector<QImage> ReadPhotosForOutput(const PhotoList& items, double scaleX, d
 void Canvas::RenderItems(QPainter& painter, int originX, int originY, double scaleX,
                          double scaleY, const QRect& textClip, LongWork& work,
                          ShadowOrder shadows) {
-  // The pass's settings are taken before the photos are read: whatever runs while the read is
-  // waited for (a repaint, another window) cannot change how this pass draws.
+  // The pass draws the collage as it is now, copied before the photos are read: whatever runs
+  // while the read is waited for (a repaint, a resize that lays the page out again, another
+  // window) cannot change what this pass draws.
+  const Collage drawn = collage;
   const PhotoDrawContext photoContext =
-      PhotoDrawContext::ForOutput(collage, scaleX, scaleY, originX, originY);
-  const TextDrawContext textContext = TextDrawContext::ForOutput(collage, textClip);
+      PhotoDrawContext::ForOutput(drawn, scaleX, scaleY, originX, originY);
+  const TextDrawContext textContext = TextDrawContext::ForOutput(drawn, textClip);
   const PageScale textScale = TextScale();
-  const QRgb shadowColor = collage.shadowColor;
-  const QRgb borderColor = collage.borderColor;
-  const PhotoList& items = CurrentPhotos();
-  const size_t readCount = items.size();
+  const PhotoList& items = drawn.PhotosOf(drawn.style);
   const std::vector<QImage> photos =
       ReadPhotosForOutput(items, scaleX, scaleY, work, outputShortfalls);
 
   SetQualityHints(painter);
   if (shadows == ShadowOrder::AllFirst) {
-    for (const auto& item : items) item->DrawShadow(painter, shadowColor, photoContext);
+    for (const auto& item : items) item->DrawShadow(painter, drawn.shadowColor, photoContext);
   }
   for (size_t i = 0; i < items.size(); ++i) {
     if (shadows == ShadowOrder::EachBeforeItsPhoto)
-      items[i]->DrawShadow(painter, shadowColor, photoContext);
-    items[i]->DrawFull(painter, borderColor, i < readCount ? photos[i] : QImage(), photoContext);
+      items[i]->DrawShadow(painter, drawn.shadowColor, photoContext);
+    items[i]->DrawFull(painter, drawn.borderColor, photos[i], photoContext);
   }
   // The texts lie over all photos.
-  for (const auto& text : CurrentTexts()) {
+  for (const auto& text : drawn.TextsOf(drawn.style)) {
     text->Draw(painter, textContext, originX, originY, scaleX, scaleY, textScale);
   }
 }

@@ -7,18 +7,7 @@
 
 namespace pictavo {
 
-TextList& Canvas::TextsOf(CollageStyle of) {
-  switch (of) {
-    case CollageStyle::Classic:
-      return collage.classicTexts;
-    case CollageStyle::Free:
-      return collage.freeTexts;
-    case CollageStyle::Grid:
-    case CollageStyle::None:
-      break;
-  }
-  return collage.gridTexts;
-}
+TextList& Canvas::TextsOf(CollageStyle of) { return collage.TextsOf(of); }
 
 // The texts of the current style over everything else, at window scale.
 void Canvas::DrawTexts(QPainter& painter) {
