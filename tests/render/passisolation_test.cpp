@@ -82,9 +82,8 @@ class PassIsolationTest : public QObject {
       std::function<void(CanvasFixture& page, CanvasFixture& other)> meanwhile;
     };
     const Case cases[] = {
-        {"the page's own window repainted", [](CanvasFixture& page, CanvasFixture&) {
-           page.canvas->grab();
-         }},
+        {"the page's own window repainted",
+         [](CanvasFixture& page, CanvasFixture&) { page.canvas->grab(); }},
         {"another window of another size, every switch the other way, repainted",
          [](CanvasFixture&, CanvasFixture& other) {
            other.canvas->SetBorder(20, 0xFF00FF00);
@@ -93,6 +92,12 @@ class PassIsolationTest : public QObject {
          }},
         {"the page's own switches turned and shown",
          [](CanvasFixture& page, CanvasFixture&) { FlipSwitches(*page.canvas); }},
+        {"the page's own window resized, laid out again and repainted",
+         [](CanvasFixture& page, CanvasFixture&) {
+           page.canvas->resize(320, 260);
+           CanvasFixture::ProcessEvents();
+           page.canvas->grab();
+         }},
     };
     for (const Case& c : cases) {
       CanvasFixture page;
