@@ -1,9 +1,9 @@
 #include "app/collagecommand.h"
 
 #include "app/photoarguments.h"
+#include "document/collagejson.h"
 #include "model/canvas.h"
 #include "model/collagerandom.h"
-#include "model/modeljson.h"
 #include "model/pagesize.h"
 #include "platform/printablename.h"
 #include "render/imagefilewriter.h"
@@ -27,10 +27,6 @@ namespace {
 
 // The view size the page is fitted into when no window size is given.
 constexpr QSize kDefaultViewSize(1200, 800);
-constexpr int kMaxPageSide = 30000;
-// The window the layout works in is drawn at its size on every paint; like the page it is
-// capped, but well below it: an editor window on the largest screens has 8K pixels across.
-constexpr qint64 kMaxWindowPixels = qint64(8192) * 8192;
 
 struct OptionEntry {
   const char* name;
@@ -183,14 +179,10 @@ bool WriteToStandardOutput(const QByteArray& bytes) {
 }
 
 bool WriteDump(const Canvas& canvas, const QString& path) {
-  const QByteArray json = QJsonDocument(CollageToJson(canvas)).toJson(QJsonDocument::Indented);
+  const QByteArray json =
+      QJsonDocument(CollageToJson(canvas.collage)).toJson(QJsonDocument::Indented);
   if (path == QLatin1String("-")) return WriteToStandardOutput(json);
-  const ImageWriteResult result =
-      WriteFileSafely(path, [&json](QIODevice& device, QString& failure) {
-        if (device.write(json) == json.size()) return true;
-        failure = QStringLiteral("writing to the disk failed");
-        return false;
-      });
+  const ImageWriteResult result = WriteBytesSafely(path, json);
   if (!result.ok) Warn(result.error);
   return result.ok;
 }
