@@ -225,7 +225,8 @@ std::optional<Collage> CollageFromJson(const QJsonObject& json, QString& error) 
   JsonFields top(json, QString(), error);
   ReadWindowAndPage(top, c, error);
   ReadStyle(top, c);
-  c.photoCount = top.Int("photoCount", -1, kMaxPhotoCount);
+  // Splitting Classic cells may take the count past the ribbon's 100.
+  c.photoCount = top.Int("photoCount", -1, int(kMaxPhotoItems));
   c.gridRows = top.Int("gridRows", -1, 100);
   c.gridCols = top.Int("gridCols", -1, 100);
   ReadShape(top, c, error);

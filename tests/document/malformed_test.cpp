@@ -259,7 +259,7 @@ class MalformedProjectTest : public QObject {
     QCOMPARE(c.borderWidth, 20);
     QCOMPARE(c.customWidth, 30000);
     QCOMPARE(c.pageSizePreset, 0);
-    QCOMPARE(c.photoCount, 100);
+    QCOMPARE(c.photoCount, 10000);
     QCOMPARE(c.gridTexts.front()->fontSize, kLargestFontSize);
     QCOMPARE(c.gridTexts.front()->backAlpha, 0);
     QCOMPARE(c.gridPhotos.front()->imageWidth, 0);

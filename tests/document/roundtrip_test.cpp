@@ -130,6 +130,23 @@ class ProjectRoundTripTest : public QObject {
     QCOMPARE(collage.gridPhotos.back()->frame, cells.back());
     QVERIFY(!larger.canvas->RenderPage().isNull());
   }
+
+  // Splitting cells takes a Classic page past the ribbon's 100; it opens with every cell.
+  void classicSplitPastTheRibbonsCountOpensWhole() {
+    CanvasFixture f(1600, 1200);
+    f.canvas->EnterClassic(100);
+    QCOMPARE(f.canvas->collage.classicPhotos.size(), size_t(100));
+    f.canvas->SplitCell(QPoint(int(f.canvas->collage.classicPhotos.front()->frame.x) + 2,
+                               int(f.canvas->collage.classicPhotos.front()->frame.y) + 2),
+                        kVerticalCut);
+    QCOMPARE(f.canvas->collage.photoCount, 101);
+    const QString file = f.dir.filePath(QStringLiteral("many.pictavo"));
+    QCOMPARE(WriteProjectFile(f.canvas->collage, file), QString());
+    const ProjectReadResult read = ReadProjectFile(file);
+    QVERIFY2(read.collage, qPrintable(read.error));
+    QCOMPARE(read.collage->photoCount, 101);
+    QCOMPARE(JsonText(*read.collage), JsonText(f.canvas->collage));
+  }
 };
 
 PICTAVO_TEST(ProjectRoundTripTest);
