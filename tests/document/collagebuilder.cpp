@@ -55,11 +55,11 @@ void AddCaptions(Canvas& canvas) {
   canvas.ApplyTextBackgroundOn();
 }
 
-// Zooms into the first photo by a few pixels on each side, as the re-crop overlay does.
+// Zooms into the first photo and moves its crop by a few pixels, as the re-crop overlay does.
 void Recrop(Canvas& canvas) {
   for (const auto& item : canvas.CurrentPhotos()) {
     if (!item->HasImage()) continue;
-    item->source = item->source.adjusted(3, 2, -5, -4);
+    item->source = item->source.adjusted(6, 4, -6, -4).translated(3, 2);
     item->UpdateImageMapping();
     item->RebuildCache();
     return;
