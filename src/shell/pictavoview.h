@@ -82,7 +82,7 @@ class CPictavoView : public QWidget {
   std::function<void()> PreviewUndo(int id);
 
   // The most photos of the Classic and Free styles ("Num:").
-  static constexpr int kMaxPhotoCount = 100;
+  static constexpr int kMaxPhotoCount = pictavo::kMaxPhotoCount;
 
   int transparentChecked = 0;
 
