@@ -1,6 +1,7 @@
 #include "app/collagecommand.h"
 #include "app/screenshot.h"
 #include "app/windowoptions.h"
+#include "document/projectfile.h"
 #include "shell/mainframe.h"
 #include "shell/pictavoapp.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,9 +95,23 @@ int main(int argc, char** argv) {
   frame.show();
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
-  pictavo::ApplyCollageOptions(frame, *command);
   if (parser.isSet(screenshotOption)) {
+    if (command->projectPath.isEmpty()) {
+      pictavo::ApplyCollageOptions(frame, *command);
+    } else if (std::optional<pictavo::Collage> project =
+                   pictavo::ReadProjectFile(command->projectPath).collage) {
+      // Nobody is there to answer questions: the project as it reads, missing photos empty.
+      frame.View().ShowCollage(std::move(*project));
+    }
     return pictavo::SaveWindowScreenshot(frame, parser.value(screenshotOption)) ? 0 : 1;
+  }
+  // The work of a run that ended without saving comes first; the command line adds to it or
+  // opens a project in its place, asking first.
+  frame.OfferAutosaveRestore();
+  if (command->projectPath.isEmpty()) {
+    pictavo::ApplyCollageOptions(frame, *command);
+  } else {
+    frame.OpenProject(command->projectPath);
   }
   return QApplication::exec();
 }
