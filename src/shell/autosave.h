@@ -20,8 +20,6 @@ class AutosaveTimer : public QObject {
   // A change: the wait starts again.
   void Restart() { timer_.start(); }
   void Stop() { timer_.stop(); }
-  bool IsPending() const { return timer_.isActive(); }
-  void SetInterval(int milliseconds) { timer_.setInterval(milliseconds); }
 
  Q_SIGNALS:
   void Due();

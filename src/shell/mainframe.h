@@ -10,7 +10,6 @@
 
 class QMenu;
 
-
 namespace pictavo {
 
 class CPhotoPane;
@@ -40,15 +39,11 @@ class CMainFrame : public QMainWindow {
 
   // The project file (shell/mainframe_document.cpp).
   const ProjectState& Project() const { return project_; }
-  AutosaveTimer& Autosave() { return autosave_; }
   // Opens the project at `path` once unsaved changes are saved or given up; false when it
   // was not opened.
   bool OpenProject(const QString& path);
   // At the start: offers the collage that autosave kept from a run that ended without saving.
   void OfferAutosaveRestore();
-  // Compares the collage with the saved one now; the title, the autosave and the questions
-  // follow. Every command, pointer gesture, key, drop and edit leads here by itself.
-  void CheckForChanges();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +70,9 @@ class CMainFrame : public QMainWindow {
   void OpenRecent(const QString& path);
   void RebuildRecentMenu();
   void UpdateTitle();
+  // Compares the collage with the saved one now; the title and the autosave follow. Every
+  // command, pointer gesture, key, drop and edit leads here by itself.
+  void CheckForChanges();
   void ScheduleChangeCheck();
   void OnChangeCheckDue();
   void OnAutosaveDue();
