@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,6 +141,7 @@ class DocumentCommandsTest : public QObject {
     QTest::newRow("pointer gesture") << "pointer" << true;
     QTest::newRow("key") << "key" << true;
     QTest::newRow("drop") << "drop" << true;
+    QTest::newRow("caption edited in its dialog") << "caption" << true;
     QTest::newRow("key without a change") << "plain key" << false;
     QTest::newRow("window resized") << "resize" << false;
   }
@@ -147,9 +149,10 @@ class DocumentCommandsTest : public QObject {
     QFETCH(QString, way);
     QFETCH(bool, modified);
     Frame f;
+    Canvas& canvas = f.canvas();
+    const CTextPanel& caption = *canvas.AppendText(QStringLiteral("Hello"));
     f.SaveAs(dir_.filePath(way + QStringLiteral(".pictavo")));
     QVERIFY(!f.frame.isWindowModified());
-    Canvas& canvas = f.canvas();
     const QPoint middle = canvas.rect().center();
     if (way == QLatin1String("command")) {
       f.Fire(ID_CHECK_SHADOW);
@@ -163,6 +166,18 @@ class DocumentCommandsTest : public QObject {
     } else if (way == QLatin1String("drop")) {
       canvas.dropTargetIndex = 0;
       QCoreApplication::postEvent(&canvas, new PhotosDroppedEvent(Photo(QStringLiteral("c.png"))));
+    } else if (way == QLatin1String("caption")) {
+      // The words change only once the dialog the double-click opened is closed.
+      const ModalAnswers script([](QWidget* dialog) {
+        auto* edit = dialog->findChild<QPlainTextEdit*>();
+        QVERIFY(edit);
+        edit->setPlainText(QStringLiteral("Hello again"));
+        QMetaObject::invokeMethod(dialog, "accept");
+      });
+      const QPoint inside(int(caption.box.x + caption.box.width / 2),
+                          int(caption.box.y + caption.box.height / 2));
+      QTest::mouseDClick(&canvas, Qt::LeftButton, {}, inside);
+      QCOMPARE(caption.text, QStringLiteral("Hello again"));
     } else if (way == QLatin1String("plain key")) {
       QTest::keyRelease(&canvas, Qt::Key_Right);
       QTest::mouseRelease(&canvas, Qt::LeftButton, {}, middle);
@@ -171,7 +186,8 @@ class DocumentCommandsTest : public QObject {
       f.frame.resize(f.frame.size() - QSize(200, 150));
       QTRY_VERIFY(canvas.size() != before);
     }
-    Frame::Settle();
+    // A check that came due while a dialog was open waits for it to close, then a moment more.
+    QTest::qWait(200);
     QCOMPARE(f.frame.isWindowModified(), modified);
     QCOMPARE(f.frame.windowTitle(), way + kTitleEnd);
   }
