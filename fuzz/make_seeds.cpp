@@ -1,9 +1,12 @@
 // Writes the seed corpus of one fuzz target into a folder: `pictavo_fuzz_seeds TARGET FOLDER`.
 // Seeds are small, valid (or typically broken) files of every kind the target reads, made by the
 // tests' fixtures, so the fuzzer starts from inputs that reach deep into each reader.
+#include "document/projectfile.h"
+#include "model/canvas.h"
 #include "support/fixtures.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFile>
 #include <QDir>
 #include <QImage>
 
@@ -36,10 +39,33 @@ void WriteLoaderSeeds(const QString& dir) {
   fixtures::WritePngHeaderOnly(dir, QStringLiteral("header-only.png"), 4000, 3000);
 }
 
-// Targets by name; the project-file reader joins here with its own seeds.
+// A small project of each style with captions, and a few broken ones, written by a canvas.
+void WriteProjectSeeds(const QString& dir) {
+  const QString photo = fixtures::WritePhoto(dir, QStringLiteral("photo.png"), 40, 30);
+  pictavo::Canvas canvas;
+  canvas.resize(300, 200);
+  canvas.DropPhotoList({photo}, 0);
+  canvas.AppendText(QStringLiteral("caption"));
+  pictavo::WriteProjectFile(canvas.collage, dir + QStringLiteral("/grid.pictavo"));
+  canvas.EnterClassic(5);
+  canvas.DropPhotoList({photo, photo}, 0);
+  pictavo::WriteProjectFile(canvas.collage, dir + QStringLiteral("/classic.pictavo"));
+  canvas.collage.heartShape = 1;
+  canvas.EnterFree(6);
+  pictavo::WriteProjectFile(canvas.collage, dir + QStringLiteral("/heart.pictavo"));
+  QFile::remove(photo);
+  QFile truncated(dir + QStringLiteral("/truncated.pictavo"));
+  QFile whole(dir + QStringLiteral("/classic.pictavo"));
+  if (truncated.open(QIODevice::WriteOnly) && whole.open(QIODevice::ReadOnly)) {
+    truncated.write(whole.read(whole.size() / 2));
+  }
+}
+
+// Targets by name.
 const std::map<std::string, std::function<void(const QString&)>>& SeedWriters() {
   static const std::map<std::string, std::function<void(const QString&)>> writers = {
       {"loader", WriteLoaderSeeds},
+      {"project", WriteProjectSeeds},
   };
   return writers;
 }
@@ -47,9 +73,10 @@ const std::map<std::string, std::function<void(const QString&)>>& SeedWriters() 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);  // the project seeds are made by a canvas
   if (argc != 3 || !SeedWriters().count(argv[1])) {
-    std::fprintf(stderr, "usage: pictavo_fuzz_seeds TARGET FOLDER (TARGET: loader)\n");
+    std::fprintf(stderr, "usage: pictavo_fuzz_seeds TARGET FOLDER (TARGET: loader or project)\n");
     return 2;
   }
   const QString dir = QString::fromLocal8Bit(argv[2]);

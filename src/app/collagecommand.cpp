@@ -1,9 +1,10 @@
 #include "app/collagecommand.h"
 
 #include "app/photoarguments.h"
+#include "document/collagejson.h"
+#include "document/projectfile.h"
 #include "model/canvas.h"
 #include "model/collagerandom.h"
-#include "model/modeljson.h"
 #include "model/pagesize.h"
 #include "platform/printablename.h"
 #include "render/imagefilewriter.h"
@@ -27,10 +28,6 @@ namespace {
 
 // The view size the page is fitted into when no window size is given.
 constexpr QSize kDefaultViewSize(1200, 800);
-constexpr int kMaxPageSide = 30000;
-// The window the layout works in is drawn at its size on every paint; like the page it is
-// capped, but well below it: an editor window on the largest screens has 8K pixels across.
-constexpr qint64 kMaxWindowPixels = qint64(8192) * 8192;
 
 struct OptionEntry {
   const char* name;
@@ -41,12 +38,14 @@ struct OptionEntry {
 constexpr OptionEntry kOptions[] = {
     {"export", "file", "Render the page and write it to <file> (format from its extension)."},
     {"dump", "file", "Write the collage model as JSON to <file>; \"-\" for standard output."},
+    {"save-project", "file",
+     "Write the collage as a project to <file> (NAME.pictavo), with or without --export."},
     {"style", "name", "Layout style: grid (default), classic, free, circular or heart."},
     {"rows", "n", "Grid rows, 1..100 (default 4)."},
     {"cols", "n", "Grid columns, 1..100 (default 5)."},
     {"count", "n", "Photos of the Classic and Free styles, 0..100 (default 20)."},
     {"preset", "k", "Page-size preset 0..22 (default 0, the screen)."},
-    {"size", "WxH", "Custom page size (preset 1)."},
+    {"size", "WxH", "Custom page size (preset 1); also the page a project is drawn at."},
     {"window", "WxH", "Canvas size the layout works in (default: the page fitted into 1200x800)."},
     {"spacing", "n", "Spacing of the layout, 0..100 (default 5)."},
     {"margins", "L,T,R,B", "Margins, each 0..100 (default 0,0,0,0)."},
@@ -183,20 +182,52 @@ bool WriteToStandardOutput(const QByteArray& bytes) {
 }
 
 bool WriteDump(const Canvas& canvas, const QString& path) {
-  const QByteArray json = QJsonDocument(CollageToJson(canvas)).toJson(QJsonDocument::Indented);
+  const QByteArray json =
+      QJsonDocument(CollageToJson(canvas.collage)).toJson(QJsonDocument::Indented);
   if (path == QLatin1String("-")) return WriteToStandardOutput(json);
-  const ImageWriteResult result =
-      WriteFileSafely(path, [&json](QIODevice& device, QString& failure) {
-        if (device.write(json) == json.size()) return true;
-        failure = QStringLiteral("writing to the disk failed");
-        return false;
-      });
+  const ImageWriteResult result = WriteBytesSafely(path, json);
   if (!result.ok) Warn(result.error);
   return result.ok;
 }
 
 std::optional<QString> ValueIfSet(const QCommandLineParser& parser, const QString& name) {
   return parser.isSet(name) ? std::optional<QString>(parser.value(name)) : std::nullopt;
+}
+
+bool IsProjectName(const QString& argument) {
+  return QFileInfo(argument).suffix().compare(QLatin1String(kProjectExtension),
+                                              Qt::CaseInsensitive) == 0;
+}
+
+// Takes a project file out of the positional arguments. A project holds its own layout and
+// photos: photos and layout options beside it are refused rather than silently dropped.
+bool SplitProjectArgument(const QCommandLineParser& parser, CollageCommand& c, QString& error) {
+  for (const QString& argument : parser.positionalArguments()) {
+    if (!IsProjectName(argument)) {
+      c.inputs.append(argument);
+    } else if (c.projectPath.isEmpty()) {
+      c.projectPath = argument;
+    } else {
+      error = Tr("give one project file, not %1 and %2")
+                  .arg(PrintableName(c.projectPath), PrintableName(argument));
+      return false;
+    }
+  }
+  if (c.projectPath.isEmpty()) return true;
+  if (!c.inputs.isEmpty()) {
+    error = Tr("a project file holds its own photos: give either %1 or photos")
+                .arg(PrintableName(c.projectPath));
+    return false;
+  }
+  for (const char* option : {"style", "rows", "cols", "count", "spacing", "margins", "seed",
+                             "in-order"}) {
+    if (parser.isSet(QString::fromLatin1(option))) {
+      error = Tr("--%1 changes the layout, which the project %2 holds")
+                  .arg(QLatin1String(option), PrintableName(c.projectPath));
+      return false;
+    }
+  }
+  return true;
 }
 
 void WarnUnreadablePhotos(const Canvas& canvas) {
@@ -238,6 +269,98 @@ void ApplyPage(Canvas& canvas, const CollageCommand& command) {
   ApplyDecoration(canvas, command);
 }
 
+
+// The window the page is laid out in: the one asked for, else the page fitted into the default
+// view. Warns and gives an empty size when the page is too thin for any window.
+QSize LayoutWindow(const CollageCommand& command, QSize page) {
+  const QSize window =
+      command.window.isValid() ? command.window : CanvasPlacement(kDefaultViewSize, page).size();
+  if (window.isEmpty()) {
+    // A page much thinner than the view fits into it with a side of less than a pixel.
+    Warn(Tr("a page of %1 x %2 pixels fitted into the %3 x %4 view leaves a window of %5 x %6 "
+            "pixels to lay it out in; give a window size with --window WxH")
+             .arg(page.width())
+             .arg(page.height())
+             .arg(kDefaultViewSize.width())
+             .arg(kDefaultViewSize.height())
+             .arg(window.width())
+             .arg(window.height()));
+  }
+  return window;
+}
+
+void ShowAt(Canvas& canvas, QSize window) {
+  canvas.resize(window);
+  canvas.show();
+  QCoreApplication::sendPostedEvents(&canvas);
+}
+
+// Lays the page out from the options and puts the photos in.
+bool BuildFromOptions(Canvas& canvas, const CollageCommand& command) {
+  canvas.collage.pageSizePreset = command.preset;
+  if (command.customSize.isValid()) {
+    canvas.collage.customWidth = command.customSize.width();
+    canvas.collage.customHeight = command.customSize.height();
+  }
+  const QSize window = LayoutWindow(command, canvas.GetPageSize());
+  if (window.isEmpty()) return false;
+  ShowAt(canvas, window);
+  if (command.seed) {
+    FixCollageSeed(*command.seed);
+  } else {
+    SeedCollageRandomFromClock();
+  }
+  ApplyPage(canvas, command);
+  const QStringList photos = CollectPhotoArguments(canvas, command.inputs);
+  if (photos.isEmpty()) {
+    Warn(Tr("no photos found; the page has only empty cells"));
+  } else if (command.inOrder) {
+    canvas.DropPhotoList(photos, 0);
+  } else {
+    canvas.FillPhotos(photos);
+  }
+  return true;
+}
+
+// Opens the project, at the page size it stores unless the options give one, in the window it
+// was laid out in unless the options or the new page ask for another.
+bool BuildFromProject(Canvas& canvas, const CollageCommand& command) {
+  ProjectReadResult project = ReadProjectFile(command.projectPath);
+  if (!project.collage) {
+    Warn(project.error);
+    return false;
+  }
+  Collage& collage = *project.collage;
+  // The screen preset means the screen the project was made on, not this one.
+  if (collage.pageSizePreset == kScreenPreset && project.pageSize.isValid()) {
+    collage.pageSizePreset = kCustomPreset;
+    collage.customWidth = project.pageSize.width();
+    collage.customHeight = project.pageSize.height();
+  }
+  const QSize storedPage = PageSizeOf(collage.pageSizePreset, PrimaryScreenPixelSize(),
+                                      QSize(collage.customWidth, collage.customHeight));
+  if (command.pageSizeGiven) {
+    collage.pageSizePreset = command.preset;
+    if (command.customSize.isValid()) {
+      collage.customWidth = command.customSize.width();
+      collage.customHeight = command.customSize.height();
+    }
+  }
+  const QSize page = PageSizeOf(collage.pageSizePreset, PrimaryScreenPixelSize(),
+                                QSize(collage.customWidth, collage.customHeight));
+  const QSize window = command.window.isValid() || command.pageSizeGiven
+                           ? LayoutWindow(command, page)
+                           : collage.windowSize;
+  if (window.isEmpty()) return false;
+  ShowAt(canvas, window);
+  canvas.SetCollage(std::move(collage));
+  QCoreApplication::sendPostedEvents(&canvas);
+  canvas.ScaleTextsToPage(storedPage, page);
+  if (command.transparent) canvas.collage.transparentBackground = 1;
+  ApplyDecoration(canvas, command);
+  return true;
+}
+
 }  // namespace
 
 void ApplyDecoration(Canvas& canvas, const CollageCommand& command) {
@@ -270,7 +393,8 @@ void AddCollageOptions(QCommandLineParser& parser) {
 }
 
 bool WantsCollageCommand(const QCommandLineParser& parser) {
-  return parser.isSet(QStringLiteral("export")) || parser.isSet(QStringLiteral("dump"));
+  return parser.isSet(QStringLiteral("export")) || parser.isSet(QStringLiteral("dump")) ||
+         parser.isSet(QStringLiteral("save-project"));
 }
 
 std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parser,
@@ -278,7 +402,8 @@ std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parse
   CollageCommand c;
   c.exportPath = ValueIfSet(parser, QStringLiteral("export"));
   c.dumpPath = ValueIfSet(parser, QStringLiteral("dump"));
-  c.inputs = parser.positionalArguments();
+  c.saveProjectPath = ValueIfSet(parser, QStringLiteral("save-project"));
+  if (!SplitProjectArgument(parser, c, error)) return std::nullopt;
   c.transparent = parser.isSet(QStringLiteral("transparent"));
   c.noBorder = parser.isSet(QStringLiteral("no-border"));
   c.inOrder = parser.isSet(QStringLiteral("in-order"));
@@ -348,6 +473,7 @@ std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parse
     c.customSize = customSize;
     c.preset = kCustomPreset;
   }
+  c.pageSizeGiven = parser.isSet(QStringLiteral("size")) || parser.isSet(QStringLiteral("preset"));
   if (parser.isSet(QStringLiteral("background"))) c.backgroundColor = color;
   if (parser.isSet(QStringLiteral("border"))) {
     c.borderWidth = borderValue.first;
@@ -369,6 +495,11 @@ std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parse
                   .arg(PrintableName(*c.exportPath), PrintableName(suffix));
       return std::nullopt;
     }
+  }
+  if (c.saveProjectPath && QFileInfo(*c.saveProjectPath).suffix() != QLatin1String(kProjectExtension)) {
+    error = Tr("cannot write the project %1: its name must end in .%2")
+                .arg(PrintableName(*c.saveProjectPath), QLatin1String(kProjectExtension));
+    return std::nullopt;
   }
   if (c.window.isValid() && qint64(c.window.width()) * c.window.height() > kMaxWindowPixels) {
     error = Tr("--window %1x%2 is too large: the window may have at most %3 pixels (8192 x 8192)")
@@ -397,47 +528,20 @@ std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parse
 int RunCollageCommand(const CollageCommand& command) {
   Canvas canvas;
   canvas.setAttribute(Qt::WA_DontShowOnScreen);
-  canvas.collage.pageSizePreset = command.preset;
-  if (command.customSize.isValid()) {
-    canvas.collage.customWidth = command.customSize.width();
-    canvas.collage.customHeight = command.customSize.height();
-  }
-  const QSize window = command.window.isValid()
-                           ? command.window
-                           : CanvasPlacement(kDefaultViewSize, canvas.GetPageSize()).size();
-  if (window.isEmpty()) {
-    // A page much thinner than the view fits into it with a side of less than a pixel.
-    Warn(Tr("a page of %1 x %2 pixels fitted into the %3 x %4 view leaves a window of %5 x %6 "
-            "pixels to lay it out in; give a window size with --window WxH")
-             .arg(canvas.GetPageSize().width())
-             .arg(canvas.GetPageSize().height())
-             .arg(kDefaultViewSize.width())
-             .arg(kDefaultViewSize.height())
-             .arg(window.width())
-             .arg(window.height()));
-    return 1;
-  }
-  canvas.resize(window);
-  canvas.show();
-  QCoreApplication::sendPostedEvents(&canvas);
-  if (command.seed) {
-    FixCollageSeed(*command.seed);
-  } else {
-    SeedCollageRandomFromClock();
-  }
-  ApplyPage(canvas, command);
-  const QStringList photos = CollectPhotoArguments(canvas, command.inputs);
-  if (photos.isEmpty()) {
-    Warn(Tr("no photos found; the page has only empty cells"));
-  } else if (command.inOrder) {
-    canvas.DropPhotoList(photos, 0);
-  } else {
-    canvas.FillPhotos(photos);
-  }
+  const bool built = command.projectPath.isEmpty() ? BuildFromOptions(canvas, command)
+                                                   : BuildFromProject(canvas, command);
+  if (!built) return 1;
   // An export names the photos it could not draw itself, after writing.
   if (!command.exportPath) WarnUnreadablePhotos(canvas);
   AddTextArguments(canvas, command.texts);
 
+  if (command.saveProjectPath) {
+    const QString error = WriteProjectFile(canvas.collage, *command.saveProjectPath);
+    if (!error.isEmpty()) {
+      Warn(error);
+      return 1;
+    }
+  }
   if (command.dumpPath && !WriteDump(canvas, *command.dumpPath)) return 1;
   if (command.exportPath) {
     const ImageWriteResult result =

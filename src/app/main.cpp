@@ -1,6 +1,7 @@
 #include "app/collagecommand.h"
 #include "app/screenshot.h"
 #include "app/windowoptions.h"
+#include "document/projectfile.h"
 #include "shell/mainframe.h"
 #include "shell/pictavoapp.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,8 +18,8 @@ namespace {
 // without a display and never flash a window on the desktop.
 bool RunsWithoutDisplay(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    for (const char* option : {"--screenshot", "--export", "--dump", "--help", "-h", "--help-all",
-                               "--version", "-v"}) {
+    for (const char* option : {"--screenshot", "--export", "--dump", "--save-project", "--help",
+                               "-h", "--help-all", "--version", "-v"}) {
       const size_t length = std::strlen(option);
       if (std::strncmp(argv[i], option, length) == 0 &&
           (argv[i][length] == '\0' || argv[i][length] == '=')) {
@@ -54,8 +56,9 @@ int main(int argc, char** argv) {
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Pictavo, a photo-collage editor. With --export or --dump it makes the "
-                     "collage without a window."));
+      QStringLiteral("Pictavo, a photo-collage editor. With --export, --dump or --save-project "
+                     "it makes the collage without a window, from the options and photos or from "
+                     "a project file (NAME.pictavo)."));
   parser.addHelpOption();
   parser.addVersionOption();
   const QCommandLineOption screenshotOption(
@@ -64,9 +67,11 @@ int main(int argc, char** argv) {
       QStringLiteral("file"));
   parser.addOption(screenshotOption);
   pictavo::AddCollageOptions(parser);
-  parser.addPositionalArgument(QStringLiteral("photos"),
-                               QStringLiteral("Photos or folders of photos to put on the page."),
-                               QStringLiteral("[PHOTO|FOLDER...]"));
+  parser.addPositionalArgument(
+      QStringLiteral("photos"),
+      QStringLiteral("Photos or folders of photos to put on the page, or one project file "
+                     "(NAME.pictavo) to open."),
+      QStringLiteral("[PHOTO|FOLDER...|PROJECT.pictavo]"));
   if (!parser.parse(arguments)) {
     std::fprintf(stderr, "pictavo: %s\n\n%s", qUtf8Printable(parser.errorText()),
                  qUtf8Printable(parser.helpText()));
@@ -90,9 +95,23 @@ int main(int argc, char** argv) {
   frame.show();
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
-  pictavo::ApplyCollageOptions(frame, *command);
   if (parser.isSet(screenshotOption)) {
+    if (command->projectPath.isEmpty()) {
+      pictavo::ApplyCollageOptions(frame, *command);
+    } else if (std::optional<pictavo::Collage> project =
+                   pictavo::ReadProjectFile(command->projectPath).collage) {
+      // Nobody is there to answer questions: the project as it reads, missing photos empty.
+      frame.View().ShowCollage(std::move(*project));
+    }
     return pictavo::SaveWindowScreenshot(frame, parser.value(screenshotOption)) ? 0 : 1;
+  }
+  // The work of a run that ended without saving comes first; the command line adds to it or
+  // opens a project in its place, asking first.
+  frame.OfferAutosaveRestore();
+  if (command->projectPath.isEmpty()) {
+    pictavo::ApplyCollageOptions(frame, *command);
+  } else {
+    frame.OpenProject(command->projectPath);
   }
   return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "document/collage.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,9 @@ struct ProjectReadResult {
   QString error;
   // The photos the collage names that are not on disk (absolute paths as stored in the collage).
   QStringList missingPhotos;
+  // The page size the settings came to when the project was written (the screen's size for the
+  // screen preset); invalid when the file does not say.
+  QSize pageSize;
 };
 
 // Reads `path`, a project written by WriteProjectFile. Photo paths stored relative to the

@@ -231,6 +231,11 @@ class Canvas : public QWidget {
 
   // The collage being edited.
   Collage collage;
+  // Replaces the collage being edited (model/canvas_collage.cpp): the selection, the overlays
+  // and the carried photos go; every photo item gets its reduced image, keeping its crop, or
+  // stays a placeholder when its file is missing; a collage measured in a window of another
+  // size is laid out in this one.
+  void SetCollage(Collage newCollage);
 
   // The photos carried from the style being left to the one being entered.
   std::vector<SavedPhoto> carryList;

@@ -125,6 +125,8 @@ bool Replant(Canvas& canvas, const EdgeRect& area, int count) {
 }  // namespace
 
 void Canvas::LayoutClassic(LayoutMode mode) {
+  // The geometry is measured in this window from here on.
+  collage.windowSize = size();
   switch (mode) {
     case LayoutMode::Build: {
       if (!collage.classicPhotos.empty()) {

@@ -37,6 +37,8 @@ void AppendRandomFreeItem(Canvas& canvas) {
 }  // namespace
 
 void Canvas::LayoutFree(LayoutMode mode) {
+  // The geometry is measured in this window from here on.
+  collage.windowSize = size();
   const bool shaped = collage.heartShape || collage.circularShape;
   switch (mode) {
     case LayoutMode::Build: {

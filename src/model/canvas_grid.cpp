@@ -16,6 +16,8 @@ size_t GridCellCount(int rows, int cols) {
 }  // namespace
 
 void Canvas::LayoutGrid(LayoutMode mode) {
+  // The geometry is measured in this window from here on.
+  collage.windowSize = size();
   switch (mode) {
     case LayoutMode::Build: {
       if (!collage.gridPhotos.empty()) {

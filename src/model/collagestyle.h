@@ -2,6 +2,9 @@
 
 namespace pictavo {
 
+// The most photos the Classic and Free styles hold.
+inline constexpr int kMaxPhotoCount = 100;
+
 // The layout style of the page; codes 3 and 4 are not styles.
 enum class CollageStyle : int { Grid = 0, Classic = 1, Free = 2, None = 5 };
 

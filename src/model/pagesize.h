@@ -17,6 +17,11 @@ struct PageSizePreset {
 inline constexpr int kScreenPreset = 0;
 inline constexpr int kCustomPreset = 1;
 inline constexpr int kPageSizePresetCount = 23;
+// The largest side of a custom page, in pixels.
+inline constexpr int kMaxPageSide = 30000;
+// The window the layout works in is drawn at its size on every paint; like the page it is
+// capped, but well below it: an editor window on the largest screens has 8K pixels across.
+inline constexpr qint64 kMaxWindowPixels = qint64(8192) * 8192;
 
 const std::array<PageSizePreset, kPageSizePresetCount>& PageSizePresets();
 

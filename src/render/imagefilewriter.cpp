@@ -244,4 +244,12 @@ ImageWriteResult WriteImageFile(const QImage& page, const QString& path) {
   return WriteImageFile(page, path, *format);
 }
 
+ImageWriteResult WriteBytesSafely(const QString& path, const QByteArray& bytes) {
+  return WriteFileSafely(path, [&bytes](QIODevice& device, QString& failure) {
+    if (device.write(bytes) == bytes.size()) return true;
+    failure = QStringLiteral("writing to the disk failed");
+    return false;
+  });
+}
+
 }  // namespace pictavo

@@ -48,4 +48,7 @@ using DeviceWriter = std::function<bool(QIODevice& device, QString& failure)>;
 // it was and no temporary file remains.
 ImageWriteResult WriteFileSafely(const QString& path, const DeviceWriter& write);
 
+// Writes `bytes` to `path` through WriteFileSafely.
+ImageWriteResult WriteBytesSafely(const QString& path, const QByteArray& bytes);
+
 }  // namespace pictavo

@@ -19,6 +19,7 @@
 #include "shell/version.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QSettings>
@@ -40,7 +41,6 @@ CMainFrame::CMainFrame(QWidget* parent)
       status_(new QLabel(this)),
       photoPane_(new CPhotoPane(this)),
       look_(StoredApplicationLook()) {
-  setWindowTitle(QStringLiteral("Vantrel Photo Pictavo"));
   setObjectName(QStringLiteral("mainFrame"));
   BuildPictavoRibbon(*ribbon_, PrimaryScreenPixelSize());
   BuildMenus();
@@ -76,14 +76,31 @@ CMainFrame::CMainFrame(QWidget* parent)
   view_->ResetStyleButtons();
   view_->OnCommand(ID_BUTTON_GRID);  // highlights Grid and shows the status of the new page
   UpdateFrameCommands();
+
+  project_.SetSaved(view_->GetCanvas().collage, QString());
+  UpdateTitle();
+  RebuildRecentMenu();
+  changeCheck_.setSingleShot(true);
+  connect(&changeCheck_, &QTimer::timeout, this, &CMainFrame::OnChangeCheckDue);
+  connect(view_, &CPictavoView::CommandFinished, this, &CMainFrame::ScheduleChangeCheck);
+  connect(&autosave_, &AutosaveTimer::Due, this, &CMainFrame::OnAutosaveDue);
+  // Pointer gestures, keys and drops reach the canvas, its overlays and the edit dialogs: the
+  // collage is compared after each of them, wherever it went.
+  qApp->installEventFilter(this);
 }
 
-CMainFrame::~CMainFrame() = default;
+// The filter goes first: nothing may compare the collage while the window is taken apart.
+CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
 
 void CMainFrame::BuildMenus() {
   ribbon::RibbonApplicationButton* file = ribbon_->ApplicationButton();
   file->setText(tr("File"));
-  file->AddAction(ID_BUTTON_SAVE, tr("&Save as image"))->setShortcut(QKeySequence::Save);
+  file->AddAction(ID_FILE_NEW, tr("&New"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  file->AddAction(ID_FILE_OPEN, tr("&Open..."))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  file->AddAction(ID_FILE_SAVE, tr("&Save"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  file->AddAction(ID_FILE_SAVE_AS, tr("Save &As..."))
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  file->AddAction(ID_BUTTON_SAVE, tr("Save as &image"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   file->AddAction(ID_BUTTON_DESKWALL, tr("&Wallpaper"));
   QMenu* print = file->Menu()->addMenu(tr("&Print"));
   ribbon::AddMenuHeading(print, tr("Preview and print the document"));
@@ -93,10 +110,14 @@ void CMainFrame::BuildMenus() {
                                  std::pair{ID_FILE_PRINT_SETUP, tr("Print Set&up")}}) {
     print->addAction(text)->setData(id);
   }
-  file->Menu()->addMenu(tr("Recent Documents"))->setEnabled(false);
+  recentMenu_ = file->Menu()->addMenu(tr("Recent Documents"));
+  recentMenu_->setObjectName(QStringLiteral("recentDocumentsMenu"));
   file->Menu()->addSeparator();
   file->AddAction(ID_APP_EXIT, tr("E&xit"))->setShortcut(QKeySequence::Quit);
 
+  ribbon_->QuickAccess()->AddButton(ID_FILE_SAVE, tr("Save (Ctrl+S)"),
+                                    ExportStrip().copy(64, 0, 32, 32).scaled(16, 16, Qt::KeepAspectRatio,
+                                                                            Qt::SmoothTransformation));
   ribbon_->QuickAccess()->AddButton(ID_BUTTON_SAVE, tr("Save as image"),
                                     ExportStrip().copy(0, 0, 32, 32).scaled(16, 16, Qt::KeepAspectRatio,
                                                                            Qt::SmoothTransformation));
@@ -131,6 +152,14 @@ void CMainFrame::OnFrameCommand(int id) {
     CAboutDlg(this).exec();
   } else if (id == ID_HELP_FINDER) {
     OpenHelp(this);
+  } else if (id == ID_FILE_NEW) {
+    OnFileNew();
+  } else if (id == ID_FILE_OPEN) {
+    OnFileOpen();
+  } else if (id == ID_FILE_SAVE) {
+    OnFileSave();
+  } else if (id == ID_FILE_SAVE_AS) {
+    OnFileSaveAs();
   } else if (id == ID_APP_EXIT) {
     exitFromMenu_ = true;
     close();
@@ -172,6 +201,14 @@ void CMainFrame::moveEvent(QMoveEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (!SettleUnsavedChanges()) {
+    event->ignore();
+    exitFromMenu_ = false;
+    return;
+  }
+  // The work is saved or given up: nothing is left to restore at the next start.
+  autosave_.Stop();
+  RemoveAutosave();
   photoPane_->ThumbList().StopLoaders();
   QSettings settings;
   settings.setValue(QStringLiteral("MainWindow/Geometry"), saveGeometry());

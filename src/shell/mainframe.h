@@ -1,11 +1,14 @@
 #pragma once
 
+#include "shell/autosave.h"
 #include "shell/pictavoview.h"
+#include "shell/projectstate.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
+class QMenu;
 
 namespace pictavo {
 
@@ -34,7 +37,16 @@ class CMainFrame : public QMainWindow {
   // Applies and stores a look (215..219).
   void OnApplicationLook(int id);
 
+  // The project file (shell/mainframe_document.cpp).
+  const ProjectState& Project() const { return project_; }
+  // Opens the project at `path` once unsaved changes are saved or given up; false when it
+  // was not opened.
+  bool OpenProject(const QString& path);
+  // At the start: offers the collage that autosave kept from a run that ended without saving.
+  void OfferAutosaveRestore();
+
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
@@ -43,6 +55,28 @@ class CMainFrame : public QMainWindow {
   void OnFrameCommand(int id);
   void UpdateFrameCommands();
 
+  void OnFileNew();
+  void OnFileOpen();
+  bool OnFileSave();
+  bool OnFileSaveAs();
+  bool SaveTo(const QString& path);
+  // Asks "Save changes to NAME?" when the collage has unsaved changes; false when the person
+  // cancels or the save does not happen.
+  bool SettleUnsavedChanges();
+  // Reads `path` into the window, telling why when it cannot.
+  bool LoadProject(const QString& path);
+  void OfferMissingPhotoSearch(const QStringList& missing);
+  void FindMissingPhotos(const QStringList& missing);
+  void OpenRecent(const QString& path);
+  void RebuildRecentMenu();
+  void UpdateTitle();
+  // Compares the collage with the saved one now; the title and the autosave follow. Every
+  // command, pointer gesture, key, drop and edit leads here by itself.
+  void CheckForChanges();
+  void ScheduleChangeCheck();
+  void OnChangeCheckDue();
+  void OnAutosaveDue();
+
   ribbon::RibbonBar* ribbon_;  // these four are owned by the window
   CPictavoView* view_;
   QLabel* status_;
@@ -50,6 +84,13 @@ class CMainFrame : public QMainWindow {
   QTimer idleUpdate_;
   int look_;  // the application look shown, as stored
   bool exitFromMenu_ = false;
+  QMenu* recentMenu_ = nullptr;  // owned by the application menu
+  ProjectState project_;
+  AutosaveTimer autosave_;
+  // Runs once events settle after something that may have changed the collage.
+  QTimer changeCheck_;
+  // The canvas was laid out again for a new size since the last look.
+  bool relaidPending_ = false;
 };
 
 }  // namespace pictavo

@@ -81,8 +81,17 @@ class CPictavoView : public QWidget {
   // command has no preview (shell/pictavoview_preview.cpp).
   std::function<void()> PreviewUndo(int id);
 
+  // The project document (shell/pictavoview_document.cpp). Puts `collage` in the window in
+  // place of the one being edited: the page fitted to the view, the ribbon showing its settings.
+  void ShowCollage(Collage collage);
+  // A new collage as at the start: Grid 4 x 5 with the default settings.
+  void StartNewCollage();
+  // The ribbon's counts, spacing, page size, margins, border, shadow, colours and style button
+  // show the collage's.
+  void ShowCollageInRibbon();
+
   // The most photos of the Classic and Free styles ("Num:").
-  static constexpr int kMaxPhotoCount = 100;
+  static constexpr int kMaxPhotoCount = pictavo::kMaxPhotoCount;
 
   int transparentChecked = 0;
 
@@ -91,6 +100,8 @@ class CPictavoView : public QWidget {
   void CollageStatusChanged(int styleIndex, int width, int height, int photoNumber);
   // A passing note for the status bar, such as how the wallpaper was set.
   void StatusMessage(const QString& text);
+  // A command has ended (or was refused): the collage may have changed.
+  void CommandFinished();
 
  protected:
   bool event(QEvent* event) override;

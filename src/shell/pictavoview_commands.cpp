@@ -52,6 +52,11 @@ T* CPictavoView::FindInRibbon(int id) const {
   return ribbon_ ? ribbon_->Find<T>(id) : nullptr;
 }
 
+// The elements the view's other files look up (shell/pictavoview_document.cpp).
+template RibbonComboBox* CPictavoView::FindInRibbon<RibbonComboBox>(int) const;
+template RibbonSlider* CPictavoView::FindInRibbon<RibbonSlider>(int) const;
+template RibbonColorButton* CPictavoView::FindInRibbon<RibbonColorButton>(int) const;
+
 void CPictavoView::SetThumbList(CThumbList* list) { thumbList_ = list; }
 
 void CPictavoView::SetRibbon(RibbonBar* ribbon) {
@@ -372,9 +377,11 @@ void CPictavoView::OnCommand(int id) {
   previewId_ = 0;
   undoPreview_ = nullptr;
   CommitPendingEdits();
-  if (!RunCommand(id)) return;
-  ShowCountsInRibbon();
-  UpdateCommandStates();
+  if (RunCommand(id)) {
+    ShowCountsInRibbon();
+    UpdateCommandStates();
+  }
+  Q_EMIT CommandFinished();
 }
 
 // A number typed without Enter takes effect before the command that follows, as Enter would

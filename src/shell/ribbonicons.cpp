@@ -267,6 +267,16 @@ QImage ExportStrip() {
                     [](QPainter& p) {
                       Monitor(p);
                       Photo(p, QRectF(5, 6, 22, 14));
+                    },
+                    [](QPainter& p) {
+                      p.setPen(QPen(kInk, 1.5));
+                      p.setBrush(kBlue);
+                      p.drawRoundedRect(QRectF(3, 3, 26, 26), 3, 3);
+                      p.setBrush(Qt::white);
+                      p.drawRect(QRectF(8, 3, 16, 10));
+                      p.drawRect(QRectF(8, 17, 16, 10));
+                      p.drawLine(QPointF(11, 21), QPointF(21, 21));
+                      p.drawLine(QPointF(11, 24), QPointF(21, 24));
                     }});
 }
 

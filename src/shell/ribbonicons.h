@@ -9,7 +9,8 @@ namespace pictavo {
 // style images highlighted. Page (32 px): 0 Image, 1 Pattern. Photo (32 px): 0 Add, 1 Delete,
 // 2 one place up, 3 to the top, 4 to the bottom, 5 one place down. Text (32 px): 0 Add Text,
 // 1 Delete Text; text small (16 px): 2-8 bold, italic, underline, strikeout, align left,
-// centre, right, 9-15 the same switched on. View (32 px): 0 Preview. Export (32 px): 0 Save as image, 1 Wallpaper.
+// centre, right, 9-15 the same switched on. View (32 px): 0 Preview. Export (32 px): 0 Save as image, 1 Wallpaper,
+// 2 Save (the project).
 QImage StyleStrip();
 QImage PageStrip();
 QImage PhotoStrip();

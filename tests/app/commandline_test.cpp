@@ -1,3 +1,4 @@
+#include "programrun.h"
 #include "support/fixtures.h"
 #include "support/testregistry.h"
 
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,34 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-struct Run {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-// Runs the program; `noDisplay` also takes away the platform the tests choose and any display;
-// `standardOutput` names a file that takes the program's standard output.
-Run Pictavo(const QStringList& arguments, bool noDisplay = false,
-            const QString& standardOutput = {}) {
-  QProcess process;
-  if (!standardOutput.isEmpty()) process.setStandardOutputFile(standardOutput);
-  if (noDisplay) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-      environment.remove(QString::fromLatin1(name));
-    }
-    process.setProcessEnvironment(environment);
-  }
-  process.start(QStringLiteral(PICTAVO_BINARY), arguments);
-  process.waitForFinished(120000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-}  // namespace
+using apptest::Pictavo;
+using apptest::Run;
 
 // The program run from the command line, without a window.
 class CommandLineTest : public QObject {
@@ -61,7 +35,7 @@ class CommandLineTest : public QObject {
     const QJsonObject model = QJsonDocument::fromJson(run.out).object();
     QCOMPARE(model[QStringLiteral("style")].toString(), QStringLiteral("grid"));
     QCOMPARE(model[QStringLiteral("window")][QStringLiteral("width")].toInt(), 500);
-    const QJsonArray photos = model[QStringLiteral("photos")].toArray();
+    const QJsonArray photos = model[QStringLiteral("grid")][QStringLiteral("photos")].toArray();
     QCOMPARE(photos.size(), 20);
     const int lefts[] = {5, 104, 203, 302, 401};
     for (int k = 0; k < 5; ++k) {
@@ -117,7 +91,7 @@ class CommandLineTest : public QObject {
                              QStringLiteral("--in-order"), photos});
     QCOMPARE(run.exitCode, 0);
     const QJsonArray items =
-        QJsonDocument::fromJson(run.out).object()[QStringLiteral("photos")].toArray();
+        QJsonDocument::fromJson(run.out).object()[QStringLiteral("grid")][QStringLiteral("photos")].toArray();
     QStringList names;
     for (int k = 0; k < 4; ++k) {
       names.append(items[k][QStringLiteral("path")].toString().section(QLatin1Char('/'), -1));
@@ -137,7 +111,7 @@ class CommandLineTest : public QObject {
     const Run first = Pictavo(args);
     QCOMPARE(first.exitCode, 0);
     QCOMPARE(Pictavo(args).out, first.out);  // the same seed gives the same page
-    const QJsonArray items = QJsonDocument::fromJson(first.out).object()[QStringLiteral("photos")].toArray();
+    const QJsonArray items = QJsonDocument::fromJson(first.out).object()[QStringLiteral("grid")][QStringLiteral("photos")].toArray();
     // The one exchange of three photos swaps the first two.
     QVERIFY(items[0][QStringLiteral("path")].toString().endsWith(QLatin1String("p1.png")));
     QVERIFY(items[1][QStringLiteral("path")].toString().endsWith(QLatin1String("p0.png")));
@@ -164,7 +138,8 @@ class CommandLineTest : public QObject {
     QCOMPARE(Pictavo(args).out, first.out);
     const QJsonObject model = QJsonDocument::fromJson(first.out).object();
     QCOMPARE(model[QStringLiteral("photoCount")].toInt(), 20);
-    QCOMPARE(model[QStringLiteral("photos")].toArray().size(), 20);
+    const QString list = style == QLatin1String("classic") ? style : QStringLiteral("free");
+    QCOMPARE(model[list][QStringLiteral("photos")].toArray().size(), 20);
     QCOMPARE(model[QStringLiteral("shape")].toString(),
              style == QLatin1String("classic") || style == QLatin1String("free") ? QStringLiteral("none") : style);
   }
@@ -178,7 +153,7 @@ class CommandLineTest : public QObject {
                      .out)
           .object();
     };
-    const QJsonArray tree = dump(QStringLiteral("classic"))[QStringLiteral("tree")].toArray();
+    const QJsonArray tree = dump(QStringLiteral("classic"))[QStringLiteral("classic")][QStringLiteral("tree")].toArray();
     QCOMPARE(tree.size(), 39);  // 19 cuts and 20 leaves
     QCOMPARE(tree[0][QStringLiteral("rect")].toArray(), QJsonArray({5, 5, 495, 495}));
     QVERIFY(tree[0][QStringLiteral("isSplit")].toBool());
@@ -289,7 +264,7 @@ class CommandLineTest : public QObject {
              run.err.constData());
     QVERIFY2(!run.err.contains("cannot read"), run.err.constData());
     const QJsonArray photos =
-        QJsonDocument::fromJson(run.out).object()[QStringLiteral("photos")].toArray();
+        QJsonDocument::fromJson(run.out).object()[QStringLiteral("grid")][QStringLiteral("photos")].toArray();
     QCOMPARE(photos[0][QStringLiteral("path")].toString(), good);
     QVERIFY(photos[1][QStringLiteral("path")].toString().isEmpty());
   }

@@ -11,29 +11,10 @@
 #include <QTest>
 
 using namespace pictavo;
+using testsupport::ChooseFile;
 using testsupport::CloseDialog;
 using testsupport::ModalAnswers;
-
-namespace {
-
-ModalAnswers::Answer ChooseFile(const QString& path) {
-  return [path](QWidget* dialog) {
-    auto* files = qobject_cast<QFileDialog*>(dialog);
-    QVERIFY(files);
-    files->selectFile(path);
-    QMetaObject::invokeMethod(files, "accept");
-  };
-}
-
-ModalAnswers::Answer Press(QMessageBox::StandardButton button) {
-  return [button](QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    QVERIFY(box);
-    box->button(button)->click();
-  };
-}
-
-}  // namespace
+using testsupport::Press;
 
 // "Save as image" from the editor: the file dialog, the replace question, the result.
 class SaveCommandTest : public QObject {

@@ -5,6 +5,7 @@
 #include "shell/pngbutton.h"
 #include "shell/programfiles.h"
 #include "shell/version.h"
+#include "support/programnames.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -31,33 +32,9 @@
 #include <vector>
 
 using namespace pictavo;
+using testsupport::ProgramNames;
 
 namespace {
-
-const QString kOrganisation = QStringLiteral("Vantrel Photo Pictavo");
-const QString kApplication = QStringLiteral("Pictavo");
-
-// Gives the test the program's organisation and application names, and puts the previous
-// ones back when it ends.
-class ProgramNames {
- public:
-  ProgramNames()
-      : organisation_(QCoreApplication::organizationName()),
-        application_(QCoreApplication::applicationName()) {
-    QCoreApplication::setOrganizationName(kOrganisation);
-    QCoreApplication::setApplicationName(kApplication);
-  }
-  ~ProgramNames() {
-    QCoreApplication::setOrganizationName(organisation_);
-    QCoreApplication::setApplicationName(application_);
-  }
-  ProgramNames(const ProgramNames&) = delete;
-  ProgramNames& operator=(const ProgramNames&) = delete;
-
- private:
-  const QString organisation_;
-  const QString application_;
-};
 
 QStringList ReadLines(const QString& path) {
   QFile file(path);

@@ -2,11 +2,15 @@
 
 #include "support/dialogwatchdog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QStringList>
 #include <QTimer>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
@@ -56,5 +60,24 @@ class ModalAnswers {
 };
 
 inline void CloseDialog(QWidget* dialog) { dialog->close(); }
+
+// Chooses `path` in a file dialog and accepts it.
+inline ModalAnswers::Answer ChooseFile(const QString& path) {
+  return [path](QWidget* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    QVERIFY(files);
+    files->selectFile(path);
+    QMetaObject::invokeMethod(files, "accept");
+  };
+}
+
+// Clicks `button` of a message box.
+inline ModalAnswers::Answer Press(QMessageBox::StandardButton button) {
+  return [button](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QVERIFY(box);
+    box->button(button)->click();
+  };
+}
 
 }  // namespace testsupport

@@ -62,7 +62,7 @@ class TextArgumentsTest : public QObject {
                     QStringLiteral("--text"), QStringLiteral("Second"),
                     QStringLiteral("--text-at"), QStringLiteral("30,40"),
                     QStringLiteral("--font"), QStringLiteral("DejaVu Serif")});
-    const QJsonArray texts = model[QStringLiteral("texts")].toArray();
+    const QJsonArray texts = model[QStringLiteral("grid")][QStringLiteral("texts")].toArray();
     QCOMPARE(texts.size(), 2);
     const QJsonObject first = texts[0].toObject();
     QCOMPARE(first[QStringLiteral("text")].toString(), QStringLiteral("First"));
