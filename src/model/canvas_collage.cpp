@@ -53,12 +53,13 @@ void Canvas::SetCollage(Collage newCollage) {
   if (!collage.backgroundImagePath.isEmpty()) {
     SetBackgroundImage(collage.backgroundImagePath, collage.backgroundTiled != 0);
   }
-  // The geometry was measured in another window: lay it out in this one, as a resize does.
+  // The geometry was measured in another window: lay it out in this one, as a resize does
+  // (which leaves the layout alone below 100 pixels, and so keeps the size it was made in).
   if (collage.windowSize != size() && width() >= 100 && height() >= 100) {
     refitPending = 1;
     RelayoutCurrentStyle();
+    collage.windowSize = size();
   }
-  collage.windowSize = size();
   Repaint();
 }
 

@@ -131,6 +131,19 @@ class ProjectRoundTripTest : public QObject {
     QVERIFY(!larger.canvas->RenderPage().isNull());
   }
 
+  // A window too small to lay out in (as while it is being made) leaves the collage, and the
+  // window size it records, as they were.
+  void tinyWindowKeepsTheCollageAsItWas() {
+    SavedProject saved(Kind::Classic);
+    ProjectReadResult read = ReadProjectFile(saved.file);
+    QVERIFY2(read.collage, qPrintable(read.error));
+    CanvasFixture tiny(80, 60);
+    tiny.canvas->SetCollage(std::move(*read.collage));
+    CanvasFixture::ProcessEvents();
+    QCOMPARE(tiny.canvas->collage.windowSize, QSize(kWindowWidth, kWindowHeight));
+    QCOMPARE(JsonText(tiny.canvas->collage), saved.json);
+  }
+
   // Splitting cells takes a Classic page past the ribbon's 100; it opens with every cell.
   void classicSplitPastTheRibbonsCountOpensWhole() {
     CanvasFixture f(1600, 1200);
