@@ -59,8 +59,11 @@ void CPictavoView::StartNewCollage() {
 void CPictavoView::ShowCollageInRibbon() {
   const Collage& collage = canvas_.collage;
   transparentChecked = collage.transparentBackground ? 1 : 0;
-  WriteEdit(ID_SPIN_GRID_ROW, collage.gridRows);
-  WriteEdit(ID_SPIN_GRID_COL, collage.gridCols);
+  // Classic and Free keep no rows and columns (-1): the Grid edits keep what they show.
+  if (collage.gridRows > 0 && collage.gridCols > 0) {
+    WriteEdit(ID_SPIN_GRID_ROW, collage.gridRows);
+    WriteEdit(ID_SPIN_GRID_COL, collage.gridCols);
+  }
   WriteEdit(ID_SPIN_SPACE, collage.spacingX);
   WriteEdit(ID_SPIN_SPACE_OFF, collage.spacingX);
   WriteEdit(ID_SPIN_NUM_CLASIC, KeptCount(collage.classicPhotos));

@@ -6,6 +6,7 @@
 #include "shell/mainframe.h"
 #include "shell/recentdocuments.h"
 #include "shell/ribbon/ribbonbar.h"
+#include "shell/ribbon/ribbonedit.h"
 #include "support/canvasfixture.h"
 #include "support/fixtures.h"
 #include "support/modalanswers.h"
@@ -130,6 +131,28 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(f.frame.windowTitle(), QStringLiteral("holiday") + kTitleEnd);
     QVERIFY(!f.frame.isWindowModified());
     QCOMPARE(f.frame.Project().Path(), path);
+  }
+
+  // Classic and Free keep no Grid rows and columns: opening one leaves the Grid edits showing
+  // a size the Grid button can build, not the model's -1.
+  void openedMosaicLeavesTheGridEditsUsable() {
+    Frame saved;
+    saved.Fire(ID_BUTTON_CLASSIC);
+    Frame::Settle();
+    const QString path = dir_.filePath(QStringLiteral("mosaic.pictavo"));
+    QCOMPARE(WriteProjectFile(saved.canvas().collage, path), QString());
+
+    Frame f;
+    {
+      const ModalAnswers script(ChooseFile(path));
+      f.Fire(ID_FILE_OPEN);
+    }
+    Frame::Settle();
+    QCOMPARE(f.canvas().collage.style, CollageStyle::Classic);
+    for (const int id : {ID_SPIN_GRID_ROW, ID_SPIN_GRID_COL}) {
+      QVERIFY2(f.frame.Ribbon().Find<ribbon::RibbonEdit>(id)->Text().toInt() > 0,
+               qPrintable(f.frame.Ribbon().Find<ribbon::RibbonEdit>(id)->Text()));
+    }
   }
 
   // Each way the collage changes is seen, wherever the event went; the layout following the
