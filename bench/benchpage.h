@@ -2,6 +2,9 @@
 
 // What the paint benchmarks share: drawn photos, pointer events and a paint counter.
 
+#include "model/canvas.h"
+#include "model/collagerandom.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
@@ -53,5 +56,23 @@ struct PaintCounter : QObject {
   }
   int paints = 0;
 };
+
+// A Free page of `count` photos in a 1600 x 1000 window, with shadows when `shadows` is set.
+inline void BuildFreePage(pictavo::Canvas& canvas, const QStringList& photos, int count,
+                          bool shadows) {
+  canvas.resize(1600, 1000);
+  canvas.show();
+  pictavo::SeedCollageRandom(1);
+  canvas.EnterFree(count);
+  if (shadows) {
+    canvas.collage.shadowOn = 1;
+    canvas.ApplyShadowOn();
+  }
+  for (int i = 0; i < count; ++i) {
+    canvas.collage.freePhotos[size_t(i)]->SetImage(
+        photos[i % photos.size()], pictavo::PhotoDrawContext::ForScreen(canvas.collage));
+  }
+  QCoreApplication::processEvents();
+}
 
 }  // namespace benchpage

@@ -32,17 +32,7 @@ int main(int argc, char** argv) {
   const QStringList photos = benchpage::PhotosOrDrawn(dir, kPhotoCount);
 
   pictavo::Canvas canvas;
-  canvas.resize(1600, 1000);
-  canvas.show();
-  pictavo::SeedCollageRandom(1);
-  canvas.EnterFree(kPhotoCount);
-  canvas.collage.shadowOn = 1;
-  canvas.ApplyShadowOn();
-  for (int i = 0; i < kPhotoCount; ++i) {
-    canvas.collage.freePhotos[size_t(i)]->SetImage(
-        photos[i % photos.size()], pictavo::PhotoDrawContext::ForScreen(canvas.collage));
-  }
-  QCoreApplication::processEvents();
+  benchpage::BuildFreePage(canvas, photos, kPhotoCount, true);
   PaintCounter counter;
   canvas.installEventFilter(&counter);
 

@@ -127,16 +127,7 @@ int main(int argc, char** argv) {
   bool painted = true;
   {
     pictavo::Canvas canvas;
-    canvas.resize(1600, 1000);
-    canvas.show();
-    pictavo::SeedCollageRandom(1);
-    canvas.EnterFree(100);
-    canvas.collage.shadowOn = 1;
-    canvas.ApplyShadowOn();
-    for (int i = 0; i < 100; ++i)
-      canvas.collage.freePhotos[size_t(i)]->SetImage(
-          photos[i % photos.size()], pictavo::PhotoDrawContext::ForScreen(canvas.collage));
-    QCoreApplication::processEvents();
+    benchpage::BuildFreePage(canvas, photos, 100, true);
     out << "Free page, 1600 x 1000, 100 photos, shadows and borders on (median of " << kFrames
         << ")\n";
     painted = TimePage(out, canvas, true) && painted;

@@ -143,6 +143,7 @@ void CAdjust::mouseReleaseEvent(QMouseEvent* event) {
   }
   owner.photoDragCache = 0;
   if (IsAttached()) {
+    owner.stepName = activeHandle == kCentreHandle ? tr("Turn Photo") : tr("Resize Photo");
     if (activeHandle == kCentreHandle) {
       item->frameAngle = AngleInRange(item->frameAngle) + item->frameAngleDelta;
       item->frameAngleDelta = 0;

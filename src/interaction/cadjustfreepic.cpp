@@ -208,6 +208,7 @@ void CAdjustFreePic::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   owner.photoDragCache = 0;
+  owner.stepName = activeHandle == kUpperCentreHandle ? tr("Turn Photo in Frame") : tr("Crop");
   if (IsAttached() && activeHandle == kUpperCentreHandle) {
     item->imageAngle = AngleInRange(item->imageAngle) + item->imageAngleDelta;
     item->imageAngleDelta = 0;

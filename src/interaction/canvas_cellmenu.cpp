@@ -25,12 +25,15 @@ void Canvas::contextMenuEvent(QContextMenuEvent* event) {
   const QAction* chosen = menu.exec(event->globalPos());
   switch (chosen ? chosen->data().toInt() : 0) {
     case ID_SPLIT_LEFT_RIGHT:
+      stepName = tr("Split Cell");
       SplitCell(point, kVerticalCut);
       break;
     case ID_SPLIT_TOP_BOTTOM:
+      stepName = tr("Split Cell");
       SplitCell(point, kHorizontalCut);
       break;
     case ID_MERGE_CELL:
+      stepName = tr("Merge Cells");
       MergeCell(point);
       break;
     default:

@@ -22,13 +22,6 @@ CImgRect* SelectedFreePhoto(Canvas& canvas) {
   return canvas.collage.freePhotos[static_cast<size_t>(canvas.selectedIndex)].get();
 }
 
-bool OverlayGestureRunning(const Canvas& canvas) {
-  return (canvas.adjust && canvas.adjust->dragging) ||
-         (canvas.adjustFreePic && canvas.adjustFreePic->dragging) ||
-         (canvas.splitAdjust && canvas.splitAdjust->dragging) ||
-         (canvas.textOverlay && canvas.textOverlay->dragging);
-}
-
 void EndPointerCapture(Canvas& canvas) {
   if (QWidget::mouseGrabber() == &canvas) canvas.releaseMouse();
   canvas.unsetCursor();
@@ -83,10 +76,11 @@ bool CancelGesture(Canvas& canvas) {
 
 // The arrow keys move the selected text or Free photo.
 bool Nudge(Canvas& canvas, int dx, int dy) {
-  if (canvas.photoPressed || canvas.textDragging || OverlayGestureRunning(canvas)) return false;
+  if (canvas.GestureRunning()) return false;
   // Neither may leave the page wholly: it could not be pressed again.
   if (canvas.selectedText) {
     CTextPanel& text = *canvas.selectedText;
+    canvas.stepName = Canvas::tr("Move Text");
     const QPoint move = KeepReachingIntoPage(text.box, text.angle, canvas.size(), {dx, dy});
     text.box.x += static_cast<float>(move.x());
     text.box.y += static_cast<float>(move.y());
@@ -98,6 +92,7 @@ bool Nudge(Canvas& canvas, int dx, int dy) {
   }
   CImgRect* photo = SelectedFreePhoto(canvas);
   if (!photo) return false;
+  canvas.stepName = Canvas::tr("Move Photo");
   const QPoint move = KeepReachingIntoPage(photo->frame, photo->frameAngle, canvas.size(), {dx, dy});
   photo->frame.x += static_cast<float>(move.x());
   photo->frame.y += static_cast<float>(move.y());
@@ -110,13 +105,15 @@ bool Nudge(Canvas& canvas, int dx, int dy) {
 }
 
 bool DeleteSelection(Canvas& canvas) {
-  if (canvas.photoPressed || canvas.textDragging || OverlayGestureRunning(canvas)) return false;
+  if (canvas.GestureRunning()) return false;
   if (canvas.selectedText) {
+    canvas.stepName = Canvas::tr("Delete Text");
     canvas.DeleteSelectedText();
     return true;
   }
   if (!SelectedFreePhoto(canvas)) return false;
   canvas.HideOverlays();
+  canvas.stepName = Canvas::tr("Delete");
   canvas.DeleteSelectedPhoto();
   return true;
 }

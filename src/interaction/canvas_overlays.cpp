@@ -4,6 +4,7 @@
 #include "interaction/csplitadjust.h"
 #include "model/canvas.h"
 #include "render/quality.h"
+#include "text/ajtext.h"
 
 #include <QPolygonF>
 
@@ -109,6 +110,12 @@ void Canvas::OnRepaintRect(QRect area) {
   const int dx = std::abs(collage.shadowOffsetX);
   const int dy = std::abs(collage.shadowOffsetY);
   update(area.adjusted(-dx, -dy, dx, dy));
+}
+
+bool Canvas::GestureRunning() const {
+  return photoPressed || textDragging || (adjust && adjust->dragging) ||
+         (adjustFreePic && adjustFreePic->dragging) || (splitAdjust && splitAdjust->dragging) ||
+         (textOverlay && textOverlay->dragging);
 }
 
 }  // namespace pictavo

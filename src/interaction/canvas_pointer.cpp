@@ -219,11 +219,13 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
   photoDragCache = 0;
   if (photoPressed) {
     photoPressed = 0;
+    stepName = tr("Move Photo");
     CImgRect* photo = SelectedPhoto(*this);
     if (collage.style == CollageStyle::Free && photo) ShowPhotoOverlay(photo, HighlightMode::Keep);
   }
   if (textDragging) {
     textDragging = 0;
+    stepName = tr("Move Text");
     ShowTextOverlay();
     textDragCache = 0;
   }
@@ -237,6 +239,7 @@ void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
   }
   const QPoint point = event->position().toPoint();
   if (SelectTextAt(*this, point)) {
+    stepName = tr("Edit Text");
     EditSelectedText();
     return;
   }

@@ -154,6 +154,7 @@ void CSplitAdjust::mouseReleaseEvent(QMouseEvent* event) {
     hide();
     return;
   }
+  owner.stepName = tr("Move Split Line");
   if (node->orientation == kHorizontalCut) {
     node->ratio = static_cast<double>(lineRect.top + 1) / height();
   } else {

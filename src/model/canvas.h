@@ -200,6 +200,8 @@ class Canvas : public QWidget {
   // Pointer interaction and the overlays (interaction/).
   // The index of the topmost photo of the current style under `point`, or -1.
   int HitTestPhoto(QPoint point) const;
+  // A photo, caption, handle or split line is being dragged.
+  bool GestureRunning() const;
   // Hides the placement, frame, text and selection overlays and detaches their items.
   void HideOverlays();
   // Hides those overlays and selects no photo and no text.
@@ -228,6 +230,9 @@ class Canvas : public QWidget {
   int lastMouseY = 0;
   // Where the left button went down on a photo or text, so that Escape can put it back.
   QPoint pressPoint;
+  // What the latest edit on the page is called, for Undo's tooltip ("Undo Move Photo"); the
+  // next look at the collage takes it.
+  QString stepName;
 
   // The collage being edited.
   Collage collage;

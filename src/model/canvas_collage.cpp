@@ -1,6 +1,8 @@
 #include "model/canvas.h"
 #include "model/reducedimagecache.h"
 
+#include <utility>
+
 namespace pictavo {
 namespace {
 
@@ -33,7 +35,9 @@ void Canvas::SetCollage(Collage newCollage) {
   photoDragCache = 0;
   textDragCache = 0;
   refitPending = 0;
-  collage = std::move(newCollage);
+  // The collage shown so far keeps its photos decoded until the new one has found those it
+  // shares with it.
+  const Collage shownBefore = std::exchange(collage, std::move(newCollage));
   photoLayer_ = PhotoLayer();
 
   // Every style's photos, so a later switch of style carries them; decoded in parallel first.

@@ -12,6 +12,7 @@ void Canvas::OnPhotosDropped(const QString& text, int replaceWhenFull) {
   if (const std::optional<PhotoExchange> exchange = ParseExchange(text)) {
     const int source = exchange->sourceIndex;
     if (source == target || !targetValid || source >= static_cast<int>(items.size())) return;
+    stepName = tr("Exchange Photos");
     if (cells) {
       items[static_cast<size_t>(target)]->imageAngle = 0;
       items[static_cast<size_t>(source)]->imageAngle = 0;
@@ -24,6 +25,7 @@ void Canvas::OnPhotosDropped(const QString& text, int replaceWhenFull) {
     return;
   }
 
+  stepName = tr("Drop Photos");
   if (!IsPathList(text)) {
     DropOnePhoto(text);
     return;

@@ -40,7 +40,8 @@ CMainFrame::CMainFrame(QWidget* parent)
       view_(new CPictavoView(this)),
       status_(new QLabel(this)),
       photoPane_(new CPhotoPane(this)),
-      look_(StoredApplicationLook()) {
+      look_(StoredApplicationLook()),
+      history_([this](const Collage& collage) { ShowKeptCollage(collage); }) {
   setObjectName(QStringLiteral("mainFrame"));
   BuildPictavoRibbon(*ribbon_, PrimaryScreenPixelSize());
   BuildMenus();
@@ -78,11 +79,19 @@ CMainFrame::CMainFrame(QWidget* parent)
   UpdateFrameCommands();
 
   project_.SetSaved(view_->GetCanvas().collage, QString());
+  history_.Reset(view_->GetCanvas().collage);
   UpdateTitle();
   RebuildRecentMenu();
   changeCheck_.setSingleShot(true);
   connect(&changeCheck_, &QTimer::timeout, this, &CMainFrame::OnChangeCheckDue);
   connect(view_, &CPictavoView::CommandFinished, this, &CMainFrame::ScheduleChangeCheck);
+  connect(view_, &CPictavoView::PendingEditCommitted, this, &CMainFrame::CheckForChanges);
+  // Clearing the history changes what Undo and Redo can do without moving the index.
+  QUndoStack* steps = &history_.Stack();
+  connect(steps, &QUndoStack::indexChanged, this, &CMainFrame::UpdateUndoCommands);
+  connect(steps, &QUndoStack::canUndoChanged, this, &CMainFrame::UpdateUndoCommands);
+  connect(steps, &QUndoStack::canRedoChanged, this, &CMainFrame::UpdateUndoCommands);
+  UpdateUndoCommands();
   connect(&autosave_, &AutosaveTimer::Due, this, &CMainFrame::OnAutosaveDue);
   // Pointer gestures, keys and drops reach the canvas, its overlays and the edit dialogs: the
   // collage is compared after each of them, wherever it went.
@@ -118,6 +127,7 @@ void CMainFrame::BuildMenus() {
   ribbon_->QuickAccess()->AddButton(ID_FILE_SAVE, tr("Save (Ctrl+S)"),
                                     ExportStrip().copy(64, 0, 32, 32).scaled(16, 16, Qt::KeepAspectRatio,
                                                                             Qt::SmoothTransformation));
+  BuildUndoCommands();
   ribbon_->QuickAccess()->AddButton(ID_BUTTON_SAVE, tr("Save as image"),
                                     ExportStrip().copy(0, 0, 32, 32).scaled(16, 16, Qt::KeepAspectRatio,
                                                                            Qt::SmoothTransformation));
@@ -160,6 +170,8 @@ void CMainFrame::OnFrameCommand(int id) {
     OnFileSave();
   } else if (id == ID_FILE_SAVE_AS) {
     OnFileSaveAs();
+  } else if (id == ID_EDIT_UNDO || id == ID_EDIT_REDO) {
+    OnUndoOrRedo(id);
   } else if (id == ID_APP_EXIT) {
     exitFromMenu_ = true;
     close();

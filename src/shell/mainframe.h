@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/autosave.h"
+#include "shell/edithistory.h"
 #include "shell/pictavoview.h"
 #include "shell/projectstate.h"
 
@@ -16,6 +17,7 @@ class CPhotoPane;
 
 namespace ribbon {
 class RibbonBar;
+class RibbonButton;
 }
 
 // The main window: the ribbon, the view with the collage, the photo pane docked on the left and
@@ -39,6 +41,8 @@ class CMainFrame : public QMainWindow {
 
   // The project file (shell/mainframe_document.cpp).
   const ProjectState& Project() const { return project_; }
+  // The edits that Undo and Redo step through.
+  const EditHistory& History() const { return history_; }
   // Opens the project at `path` once unsaved changes are saved or given up; false when it
   // was not opened.
   bool OpenProject(const QString& path);
@@ -74,6 +78,11 @@ class CMainFrame : public QMainWindow {
   // command, pointer gesture, key, drop and edit leads here by itself.
   void CheckForChanges();
   void ScheduleChangeCheck();
+  // Undo and Redo (shell/mainframe_history.cpp).
+  void BuildUndoCommands();
+  void OnUndoOrRedo(int id);
+  void ShowKeptCollage(const Collage& collage);
+  void UpdateUndoCommands();
   void OnChangeCheckDue();
   void OnAutosaveDue();
 
@@ -86,6 +95,11 @@ class CMainFrame : public QMainWindow {
   bool exitFromMenu_ = false;
   QMenu* recentMenu_ = nullptr;  // owned by the application menu
   ProjectState project_;
+  EditHistory history_;
+  ribbon::RibbonButton* undoButton_ = nullptr;  // owned by the quick access bar
+  ribbon::RibbonButton* redoButton_ = nullptr;
+  QAction* undoAction_ = nullptr;  // owned by the window
+  QAction* redoAction_ = nullptr;
   AutosaveTimer autosave_;
   // Runs once events settle after something that may have changed the collage.
   QTimer changeCheck_;

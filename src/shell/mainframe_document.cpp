@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -63,12 +64,15 @@ void CMainFrame::UpdateTitle() {
 void CMainFrame::ScheduleChangeCheck() { changeCheck_.start(0); }
 
 void CMainFrame::OnChangeCheckDue() {
-  if (QApplication::activeModalWidget()) {
+  // A gesture or a command still going on is looked at once it ends, as one edit.
+  if (QApplication::activeModalWidget() || view_->GetCanvas().GestureRunning() ||
+      view_->IsBusy()) {
     changeCheck_.start(kModalRetryMs);
     return;
   }
   if (std::exchange(relaidPending_, false)) {
     project_.Relaid(view_->GetCanvas().collage);
+    history_.Relaid(view_->GetCanvas().collage);
     UpdateTitle();
   } else {
     CheckForChanges();
@@ -77,7 +81,11 @@ void CMainFrame::OnChangeCheckDue() {
 
 void CMainFrame::CheckForChanges() {
   const bool wasModified = project_.IsModified();
-  const bool changed = project_.Compare(view_->GetCanvas().collage);
+  Canvas& canvas = view_->GetCanvas();
+  const bool changed = project_.Compare(canvas.collage);
+  // The name of what was done goes with this look, whether or not it changed anything.
+  const QString name = std::exchange(canvas.stepName, QString());
+  if (changed) history_.Record(name.isEmpty() ? tr("Edit") : name, canvas.collage);
   if (!project_.IsModified()) {
     autosave_.Stop();
     // Changed back to what the file holds: nothing is left to restore.
@@ -91,9 +99,13 @@ void CMainFrame::CheckForChanges() {
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   // The private messages are not among QEvent's own types.
   switch (static_cast<int>(event->type())) {
+    case QEvent::KeyRelease:
+      // A held key repeats: its edit ends when the key comes up.
+      if (static_cast<QKeyEvent*>(event)->isAutoRepeat()) break;
+      ScheduleChangeCheck();
+      break;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::KeyRelease:
     case QEvent::Drop:
     case WM_PHOTOS_DROPPED:
       ScheduleChangeCheck();
@@ -141,6 +153,7 @@ void CMainFrame::OnFileNew() {
   if (!SettleUnsavedChanges()) return;
   view_->StartNewCollage();
   project_.SetSaved(view_->GetCanvas().collage, QString());
+  history_.Reset(view_->GetCanvas().collage);
   autosave_.Stop();
   RemoveAutosave();
   UpdateTitle();
@@ -174,6 +187,7 @@ bool CMainFrame::LoadProject(const QString& path) {
   }
   const QString absolute = QFileInfo(path).absoluteFilePath();
   project_.SetSaved(view_->GetCanvas().collage, absolute);
+  history_.Reset(view_->GetCanvas().collage);
   autosave_.Stop();
   RemoveAutosave();
   AddRecentDocument(absolute);
@@ -220,6 +234,7 @@ bool CMainFrame::SaveTo(const QString& path) {
   }
   const QString absolute = QFileInfo(path).absoluteFilePath();
   project_.SetSaved(collage, absolute);
+  history_.MarkSaved();
   autosave_.Stop();
   RemoveAutosave();
   AddRecentDocument(absolute);
@@ -297,6 +312,7 @@ void CMainFrame::FindMissingPhotos(const QStringList& missing) {
     Collage relinked = view_->GetCanvas().collage;
     RelinkPhotos(relinked, found);
     view_->ShowCollage(std::move(relinked));
+    view_->GetCanvas().stepName = tr("Find Missing Photos");
   }
   QApplication::restoreOverrideCursor();
   CheckForChanges();
@@ -328,6 +344,7 @@ void CMainFrame::OfferAutosaveRestore() {
   view_->ShowCollage(std::move(*read.collage));
   // Still unsaved: the kept file stays until the collage is saved or given up.
   project_.SetUnsaved(view_->GetCanvas().collage, AutosavedProjectPath());
+  history_.Reset(view_->GetCanvas().collage);
   UpdateTitle();
   if (!read.missingPhotos.isEmpty()) OfferMissingPhotoSearch(read.missingPhotos);
 }

@@ -89,6 +89,12 @@ class CPictavoView : public QWidget {
   // The ribbon's counts, spacing, page size, margins, border, shadow, colours and style button
   // show the collage's.
   void ShowCollageInRibbon();
+  // A number typed without Enter takes effect, each as its own edit; a number left in a
+  // disabled edit is dropped.
+  void CommitPendingEdits();
+  // A command is running or a list shows a live preview: the collage is in the middle of a
+  // change.
+  bool IsBusy() const { return commandRunning_ || previewId_ != 0; }
 
   // The most photos of the Classic and Free styles ("Num:").
   static constexpr int kMaxPhotoCount = pictavo::kMaxPhotoCount;
@@ -102,6 +108,9 @@ class CPictavoView : public QWidget {
   void StatusMessage(const QString& text);
   // A command has ended (or was refused): the collage may have changed.
   void CommandFinished();
+  // A typed number took effect before a command: the collage may have changed, and that
+  // change is an edit of its own.
+  void PendingEditCommitted();
 
  protected:
   bool event(QEvent* event) override;
@@ -114,7 +123,6 @@ class CPictavoView : public QWidget {
   void WriteEdit(int id, int value);
   // One command, without the work every command shares; false when `id` is none.
   bool RunCommand(int id);
-  void CommitPendingEdits();
   void ShowCountsInRibbon();
   void HighlightStyleButton(int id);
   void OnStyleGrid(int id);

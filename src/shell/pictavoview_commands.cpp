@@ -16,6 +16,7 @@
 #include "shell/ribbon/ribbonpanel.h"
 #include "shell/ribbon/ribbonslider.h"
 #include "shell/ribbon/ribbonbutton.h"
+#include "shell/stepnames.h"
 
 #include <QFileDialog>
 #include <QScopedValueRollback>
@@ -377,6 +378,7 @@ void CPictavoView::OnCommand(int id) {
   previewId_ = 0;
   undoPreview_ = nullptr;
   CommitPendingEdits();
+  canvas_.stepName = StepNameOf(id);
   if (RunCommand(id)) {
     ShowCountsInRibbon();
     UpdateCommandStates();
@@ -385,14 +387,16 @@ void CPictavoView::OnCommand(int id) {
 }
 
 // A number typed without Enter takes effect before the command that follows, as Enter would
-// have made it; a number left in a disabled edit is dropped.
+// have made it.
 void CPictavoView::CommitPendingEdits() {
   if (!ribbon_) return;
   for (RibbonEdit* edit : ribbon_->findChildren<RibbonEdit*>()) {
     if (!edit->HasPendingText()) continue;
     if (edit->isEnabled()) {
       edit->AcceptPendingText();
+      canvas_.stepName = StepNameOf(edit->CommandId());
       RunCommand(edit->CommandId());
+      Q_EMIT PendingEditCommitted();
     } else {
       edit->DropPendingText();
     }

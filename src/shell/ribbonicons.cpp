@@ -188,6 +188,31 @@ void Monitor(QPainter& p) {
   p.drawRect(QRectF(9, 26, 14, 2));
 }
 
+// A curved arrow turning back to the left (Undo), or mirrored to the right (Redo).
+Glyph TurningArrow(bool right) {
+  return [right](QPainter& p) {
+    if (right) {
+      p.translate(32, 0);
+      p.scale(-1, 1);
+    }
+    QPainterPath curve;
+    curve.moveTo(9, 13);
+    curve.cubicTo(QPointF(18, 5), QPointF(30, 10), QPointF(26, 22));
+    curve.cubicTo(QPointF(24, 27), QPointF(20, 28), QPointF(16, 28));
+    p.setPen(QPen(kBlue, 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(curve);
+    QPainterPath head;
+    head.moveTo(2, 16);
+    head.lineTo(13, 4);
+    head.lineTo(16, 20);
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawPath(head);
+  };
+}
+
 }  // namespace
 
 QImage StyleStrip() {
@@ -247,6 +272,8 @@ QImage TextSmallStrip() {
   for (const Glyph& glyph : switches) glyphs.push_back(Highlighted(glyph));
   return Strip(16, glyphs);
 }
+
+QImage UndoRedoStrip() { return Strip(16, {TurningArrow(false), TurningArrow(true)}); }
 
 QImage ViewStrip() {
   return Strip(32, {[](QPainter& p) {

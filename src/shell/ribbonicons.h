@@ -10,12 +10,13 @@ namespace pictavo {
 // 2 one place up, 3 to the top, 4 to the bottom, 5 one place down. Text (32 px): 0 Add Text,
 // 1 Delete Text; text small (16 px): 2-8 bold, italic, underline, strikeout, align left,
 // centre, right, 9-15 the same switched on. View (32 px): 0 Preview. Export (32 px): 0 Save as image, 1 Wallpaper,
-// 2 Save (the project).
+// 2 Save (the project). Undo and redo (16 px): 0 Undo, 1 Redo.
 QImage StyleStrip();
 QImage PageStrip();
 QImage PhotoStrip();
 QImage TextStrip();
 QImage TextSmallStrip();
+QImage UndoRedoStrip();
 QImage ViewStrip();
 QImage ExportStrip();
 

@@ -102,6 +102,7 @@ void AjText::mouseReleaseEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
+  owner.stepName = activeHandle == kCentreHandle ? tr("Turn Text") : tr("Resize Text");
   if (activeHandle == kCentreHandle && item) {
     item->angle = AngleInRange(item->angle) + item->angleDelta;
     item->angleDelta = 0;

@@ -1,8 +1,5 @@
 #include "collagebuilder.h"
 
-#include <QJsonDocument>
-
-#include "document/collagejson.h"
 #include "model/collagerandom.h"
 #include "model/pagesize.h"
 #include "support/canvasfixture.h"
@@ -114,10 +111,6 @@ void BuildCollage(Canvas& canvas, Kind kind, const QStringList& photos,
   AddCaptions(canvas);
   Recrop(canvas);
   testsupport::CanvasFixture::ProcessEvents();
-}
-
-QByteArray JsonText(const Collage& collage) {
-  return QJsonDocument(CollageToJson(collage)).toJson(QJsonDocument::Compact);
 }
 
 QString FirstDifference(const QImage& a, const QImage& b) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "model/canvas.h"
+#include "support/canvasfixture.h"
 
 // Collages built in code for the document tests.
 namespace documenttest {
@@ -23,8 +24,7 @@ QStringList WritePhotos(const QString& folder);
 void BuildCollage(pictavo::Canvas& canvas, Kind kind, const QStringList& photos,
                   const QString& backgroundPath);
 
-// The collage as compact JSON text, to compare two collages field by field.
-QByteArray JsonText(const pictavo::Collage& collage);
+using testsupport::JsonText;
 
 // Where two pages differ first ("size" or "pixel (x, y)"), empty when they are identical.
 QString FirstDifference(const QImage& a, const QImage& b);

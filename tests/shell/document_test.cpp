@@ -1,4 +1,3 @@
-#include "document/collagejson.h"
 #include "document/projectfile.h"
 #include "model/missingphotos.h"
 #include "platform/privatemessages.h"
@@ -14,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -34,10 +32,6 @@ using testsupport::Press;
 namespace {
 
 const QString kTitleEnd = QStringLiteral("[*] - Vantrel Photo Pictavo");
-
-QByteArray Json(const Collage& collage) {
-  return QJsonDocument(CollageToJson(collage)).toJson(QJsonDocument::Compact);
-}
 
 // The real main window, shown on the offscreen platform.
 struct Frame {
@@ -100,7 +94,7 @@ class DocumentCommandsTest : public QObject {
     f.Fire(ID_CHECK_SHADOW);
     Frame::Settle();
     QVERIFY(f.frame.isWindowModified());
-    const QByteArray edited = Json(f.canvas().collage);
+    const QByteArray edited = testsupport::JsonText(f.canvas().collage);
 
     // Save asks for a name the first time; the extension is added.
     const QString chosen = dir_.filePath(QStringLiteral("holiday"));
@@ -118,7 +112,7 @@ class DocumentCommandsTest : public QObject {
     f.Fire(ID_FILE_NEW);
     Frame::Settle();
     Frame fresh;
-    QCOMPARE(Json(f.canvas().collage), Json(fresh.canvas().collage));
+    QCOMPARE(testsupport::JsonText(f.canvas().collage), testsupport::JsonText(fresh.canvas().collage));
     QCOMPARE(f.frame.windowTitle(), QStringLiteral("Untitled") + kTitleEnd);
 
     {
@@ -127,7 +121,7 @@ class DocumentCommandsTest : public QObject {
       QCOMPARE(script.names, QStringList{QStringLiteral("openProjectDialog")});
     }
     Frame::Settle();
-    QCOMPARE(Json(f.canvas().collage), edited);
+    QCOMPARE(testsupport::JsonText(f.canvas().collage), edited);
     QCOMPARE(f.frame.windowTitle(), QStringLiteral("holiday") + kTitleEnd);
     QVERIFY(!f.frame.isWindowModified());
     QCOMPARE(f.frame.Project().Path(), path);
@@ -319,7 +313,7 @@ class DocumentCommandsTest : public QObject {
     broken.write("{\"format\": ");
     broken.close();
     Frame f;
-    const QByteArray before = Json(f.canvas().collage);
+    const QByteArray before = testsupport::JsonText(f.canvas().collage);
     QString message;
     {
       const ModalAnswers script({ChooseFile(path), KeepText(message)});
@@ -327,7 +321,7 @@ class DocumentCommandsTest : public QObject {
       QCOMPARE(script.names.value(1), QStringLiteral("openFailedMessage"));
     }
     QVERIFY2(message.contains(QStringLiteral("broken.pictavo")), qPrintable(message));
-    QCOMPARE(Json(f.canvas().collage), before);
+    QCOMPARE(testsupport::JsonText(f.canvas().collage), before);
     QCOMPARE(f.frame.windowTitle(), QStringLiteral("Untitled") + kTitleEnd);
   }
 };

@@ -2,7 +2,10 @@
 
 #include "support/fixtures.h"
 
+#include "document/collagejson.h"
+
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QPainter>
 
 namespace testsupport {
@@ -60,6 +63,10 @@ QImage CanvasFixture::Screen() {
   QPainter painter(&image);
   canvas->PaintScreen(painter);
   return image;
+}
+
+QByteArray JsonText(const pictavo::Collage& collage) {
+  return QJsonDocument(pictavo::CollageToJson(collage)).toJson(QJsonDocument::Compact);
 }
 
 }  // namespace testsupport

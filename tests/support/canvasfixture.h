@@ -34,4 +34,7 @@ struct CanvasFixture {
   std::unique_ptr<pictavo::Canvas> canvas;
 };
 
+// The collage as compact JSON text, to compare two collages field by field.
+QByteArray JsonText(const pictavo::Collage& collage);
+
 }  // namespace testsupport

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "document/collage.h"
+
+#include <QString>
+#include <QUndoStack>
+
+#include <functional>
+#include <memory>
+
+namespace pictavo {
+
+// The steps of editing the collage, for Undo and Redo. Each step keeps the collage before and
+// after it, without the decoded photos and the cached renderings: showing a kept collage finds
+// the photos still in memory again and draws the frames anew, so a step costs only its
+// geometry and settings. Neighbouring steps share the collage between them.
+class EditHistory {
+ public:
+  // The steps kept; older ones are forgotten.
+  static constexpr int kStepLimit = 100;
+
+  // `show` puts a kept collage on the page when a step is undone or redone.
+  explicit EditHistory(std::function<void(const Collage&)> show);
+
+  // Starts over from `collage` (a new, opened or restored project): nothing to undo or redo.
+  void Reset(const Collage& collage);
+  // The collage changed since the last look by the step named `name`; it becomes one step,
+  // or no step while a step is being undone or redone.
+  void Record(const QString& name, const Collage& collage);
+  // The same collage laid out again (for another window size, or a refit that follows an
+  // edit): no step; undoing or redoing back to this collage shows this layout.
+  void Relaid(const Collage& collage);
+  // The collage as it is now is what the project file holds.
+  void MarkSaved() { stack_.setClean(); }
+
+  void Undo();
+  void Redo();
+  bool Restoring() const { return restoring_; }
+  QUndoStack& Stack() { return stack_; }
+  const QUndoStack& Stack() const { return stack_; }
+
+ private:
+  // Shows a kept collage; it is the current one from now on.
+  void Show(const std::shared_ptr<Collage>& kept);
+
+  std::function<void(const Collage&)> show_;
+  QUndoStack stack_;
+  // The collage shown, as the steps keep it.
+  std::shared_ptr<Collage> current_;
+  bool restoring_ = false;
+};
+
+// A copy of `collage` that holds no decoded photo and no cached rendering.
+Collage KeptCopy(const Collage& collage);
+
+}  // namespace pictavo
