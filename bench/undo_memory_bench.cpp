@@ -1,6 +1,7 @@
 // Measures what the undo history costs on a 100-photo Free page in a 1600 x 1000 window: the
-// resident memory before and after 100 steps (each a Shuffle that moves every photo), the
-// time to record a step and the time to restore one (Undo), as medians.
+// heap memory in use and the resident memory before and after 100 steps (each a Shuffle that
+// moves every photo), the time to record a step and the time to restore one (Undo), as
+// medians.
 // Usage: pictavo_undo_bench [PHOTO...]   (without photos: drawn gradients)
 
 #include "model/canvas.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +31,9 @@ double ResidentMiB() {
   if (fields.size() < 2) return -1;
   return fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
+
+// The heap memory in use, in MiB.
+double HeapMiB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 double Median(std::vector<double> values) {
   std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
@@ -47,9 +52,11 @@ int main(int argc, char** argv) {
   pictavo::Canvas canvas;
   benchpage::BuildFreePage(canvas, photos, 100, false);
 
-  pictavo::EditHistory history([&canvas](const pictavo::Collage& kept) { canvas.SetCollage(kept); });
+  pictavo::EditHistory history(
+      [&canvas](const pictavo::Collage& kept, const pictavo::Collage&) { canvas.SetCollage(kept); });
   history.Reset(canvas.collage);
   const double before = ResidentMiB();
+  const double heapBefore = HeapMiB();
   std::vector<double> recordMs;
   QElapsedTimer timer;
   for (int step = 0; step < pictavo::EditHistory::kStepLimit; ++step) {
@@ -60,6 +67,7 @@ int main(int argc, char** argv) {
   }
   QCoreApplication::processEvents();
   const double after = ResidentMiB();
+  const double heapAfter = HeapMiB();
 
   std::vector<double> undoMs;
   for (int step = 0; step < 20; ++step) {
@@ -70,6 +78,9 @@ int main(int argc, char** argv) {
   }
 
   out << "Free page, 1600 x 1000, 100 photos; " << history.Stack().count() << " steps kept\n";
+  out << "  heap in use before the steps      " << QString::number(heapBefore, 'f', 2) << " MiB\n";
+  out << "  after 100 steps                   " << QString::number(heapAfter, 'f', 2) << " MiB ("
+      << QString::number(heapAfter - heapBefore, 'f', 2) << " MiB for the steps)\n";
   out << "  resident memory before the steps  " << QString::number(before, 'f', 1) << " MiB\n";
   out << "  after 100 steps                   " << QString::number(after, 'f', 1) << " MiB ("
       << QString::number(after - before, 'f', 1) << " MiB for the steps)\n";

@@ -70,13 +70,9 @@ void DragCellPhoto(Canvas& canvas, PhotoList& items, QPoint point) {
 
 // The ribbon's Text category shows the settings of a newly selected text.
 void TellViewTextSelected(const Canvas& canvas) {
-  auto* view = qobject_cast<CPictavoView*>(canvas.parentWidget());
-  if (!view) return;
-  const CTextPanel& text = *canvas.selectedText;
-  view->ShowTextSettings(text.fontName, text.fontSize, text.backAlpha, text.shadowDx,
-                         text.shadowDy);
-  view->ShowTextStyleButtons(text.bold, text.italic, text.underline, text.strikeout,
-                             text.alignment);
+  if (auto* view = qobject_cast<CPictavoView*>(canvas.parentWidget())) {
+    view->ShowSelectedTextInRibbon();
+  }
 }
 
 // The move of the pointer since the last one that a dragged frame may follow: a frame keeps

@@ -52,7 +52,7 @@ Collage KeptCopy(const Collage& collage) {
   return copy;
 }
 
-EditHistory::EditHistory(std::function<void(const Collage&)> show)
+EditHistory::EditHistory(ShowFunction show)
     : show_(std::move(show)), current_(std::make_shared<Collage>()) {
   stack_.setUndoLimit(kStepLimit);
 }
@@ -77,8 +77,8 @@ void EditHistory::Record(const QString& name, const Collage& collage) {
 void EditHistory::Relaid(const Collage& collage) { *current_ = KeptCopy(collage); }
 
 void EditHistory::Show(const std::shared_ptr<Collage>& kept) {
-  current_ = kept;
-  show_(*kept);
+  const std::shared_ptr<Collage> previous = std::exchange(current_, kept);
+  show_(*kept, *previous);
 }
 
 void EditHistory::Undo() {

@@ -19,8 +19,11 @@ class EditHistory {
   // The steps kept; older ones are forgotten.
   static constexpr int kStepLimit = 100;
 
-  // `show` puts a kept collage on the page when a step is undone or redone.
-  explicit EditHistory(std::function<void(const Collage&)> show);
+  // Puts a kept collage on the page when a step is undone or redone; `previous` is the
+  // collage shown until then.
+  using ShowFunction = std::function<void(const Collage& kept, const Collage& previous)>;
+
+  explicit EditHistory(ShowFunction show);
 
   // Starts over from `collage` (a new, opened or restored project): nothing to undo or redo.
   void Reset(const Collage& collage);
@@ -43,7 +46,7 @@ class EditHistory {
   // Shows a kept collage; it is the current one from now on.
   void Show(const std::shared_ptr<Collage>& kept);
 
-  std::function<void(const Collage&)> show_;
+  ShowFunction show_;
   QUndoStack stack_;
   // The collage shown, as the steps keep it.
   std::shared_ptr<Collage> current_;

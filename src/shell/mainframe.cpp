@@ -41,7 +41,9 @@ CMainFrame::CMainFrame(QWidget* parent)
       status_(new QLabel(this)),
       photoPane_(new CPhotoPane(this)),
       look_(StoredApplicationLook()),
-      history_([this](const Collage& collage) { ShowKeptCollage(collage); }) {
+      history_([this](const Collage& kept, const Collage& previous) {
+        ShowKeptCollage(kept, previous);
+      }) {
   setObjectName(QStringLiteral("mainFrame"));
   BuildPictavoRibbon(*ribbon_, PrimaryScreenPixelSize());
   BuildMenus();

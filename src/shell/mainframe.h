@@ -81,7 +81,7 @@ class CMainFrame : public QMainWindow {
   // Undo and Redo (shell/mainframe_history.cpp).
   void BuildUndoCommands();
   void OnUndoOrRedo(int id);
-  void ShowKeptCollage(const Collage& collage);
+  void ShowKeptCollage(const Collage& kept, const Collage& previous);
   void UpdateUndoCommands();
   void OnChangeCheckDue();
   void OnAutosaveDue();

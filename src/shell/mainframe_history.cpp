@@ -1,3 +1,4 @@
+#include "document/solechange.h"
 #include "shell/commandids.h"
 #include "shell/mainframe.h"
 #include "shell/ribbon/ribbonbar.h"
@@ -38,10 +39,11 @@ void CMainFrame::OnUndoOrRedo(int id) {
   }
 }
 
-void CMainFrame::ShowKeptCollage(const Collage& collage) {
+void CMainFrame::ShowKeptCollage(const Collage& kept, const Collage& previous) {
   // The page, the ribbon and the status show the restored collage; the title and the autosave
   // follow it, and no new step is made.
-  view_->ShowCollage(collage);
+  view_->ShowCollage(kept);
+  view_->SelectItem(FindSoleChange(previous, kept));
   CheckForChanges();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/solechange.h"
 #include "model/canvas.h"
 #include "platform/wallpaper.h"
 
@@ -72,6 +73,8 @@ class CPictavoView : public QWidget {
   void ShowTextSettings(const QString& fontName, int fontSize, int opacity, int shadowX,
                         int shadowY);
   void ShowTextStyleButtons(int bold, int italic, int underline, int strikeout, int alignment);
+  // Both, for the canvas's selected text.
+  void ShowSelectedTextInRibbon();
   // Runs a text command; false when `id` is none.
   bool OnTextCommand(int id);
   void UpdateTextCommandStates();
@@ -89,6 +92,8 @@ class CPictavoView : public QWidget {
   // The ribbon's counts, spacing, page size, margins, border, shadow, colours and style button
   // show the collage's.
   void ShowCollageInRibbon();
+  // Selects the Free photo or caption an undone or redone step changed, as a click does.
+  void SelectItem(const SoleChange& changed);
   // A number typed without Enter takes effect, each as its own edit; a number left in a
   // disabled edit is dropped.
   void CommitPendingEdits();

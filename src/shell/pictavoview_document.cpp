@@ -49,6 +49,26 @@ void CPictavoView::ShowCollage(Collage collage) {
   UpdateCommandStates();
 }
 
+void CPictavoView::SelectItem(const SoleChange& changed) {
+  switch (changed.item) {
+    case SoleChange::Item::FreePhoto: {
+      canvas_.selectedIndex = changed.index;
+      canvas_.ShowPhotoOverlay(canvas_.collage.freePhotos[static_cast<size_t>(changed.index)].get(),
+                               HighlightMode::Off);
+      break;
+    }
+    case SoleChange::Item::Caption: {
+      canvas_.selectedText = canvas_.CurrentTexts()[static_cast<size_t>(changed.index)].get();
+      canvas_.ShowTextOverlay();
+      ShowSelectedTextInRibbon();
+      break;
+    }
+    case SoleChange::Item::None:
+      break;
+  }
+  UpdateCommandStates();
+}
+
 void CPictavoView::StartNewCollage() {
   ShowCollage(Collage());
   ResetStyleButtons();

@@ -84,6 +84,13 @@ void CPictavoView::ShowTextSettings(const QString& fontName, int fontSize, int o
   }
 }
 
+void CPictavoView::ShowSelectedTextInRibbon() {
+  const CTextPanel* text = canvas_.selectedText;
+  if (!text) return;
+  ShowTextSettings(text->fontName, text->fontSize, text->backAlpha, text->shadowDx, text->shadowDy);
+  ShowTextStyleButtons(text->bold, text->italic, text->underline, text->strikeout, text->alignment);
+}
+
 void CPictavoView::ShowTextStyleButtons(int bold, int italic, int underline, int strikeout,
                                         int alignment) {
   ShowSwitch(ribbon_, kBoldButton, bold != 0);

@@ -1,3 +1,4 @@
+#include "interaction/cadjust.h"
 #include "interaction/csplitadjust.h"
 #include "interaction/pointersupport.h"
 #include "model/collagerandom.h"
@@ -162,37 +163,40 @@ class UndoTest : public QObject {
 
  private Q_SLOTS:
   // Each kind of edit is one step: Undo gives back the collage before it, Redo the one after
-  // it, and the tooltip names it.
+  // it, and the tooltip names it. A step that changed one Free photo or caption selects it
+  // again; any other step leaves nothing selected.
   void everyEditIsOneStep_data() {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("name");
-    QTest::newRow("style Classic") << "grid" << "classic" << "Classic";
-    QTest::newRow("style Free") << "grid" << "free" << "Free";
-    QTest::newRow("Heart") << "free" << "heart" << "Heart";
-    QTest::newRow("rows") << "grid" << "rows" << "Rows";
-    QTest::newRow("spacing") << "grid" << "spacing" << "Spacing";
-    QTest::newRow("page size") << "grid" << "page size" << "Page Size";
-    QTest::newRow("margin") << "grid" << "margin" << "Left Margin";
-    QTest::newRow("background colour") << "grid" << "background colour" << "Background Color";
-    QTest::newRow("Grid Shuffle") << "grid" << "command" << "Shuffle";
-    QTest::newRow("Classic Shuffle") << "classic" << "command" << "Shuffle";
-    QTest::newRow("Free Shuffle") << "free" << "command" << "Shuffle";
-    QTest::newRow("drop") << "grid" << "drop" << "Drop Photos";
-    QTest::newRow("exchange") << "classic" << "exchange" << "Exchange Photos";
-    QTest::newRow("to the top") << "free" << "selected photo command" << "Bring to Front";
-    QTest::newRow("delete") << "free" << "delete" << "Delete";
-    QTest::newRow("Free move") << "free" << "photo drag" << "Move Photo";
-    QTest::newRow("arrow key") << "free" << "arrow key" << "Move Photo";
-    QTest::newRow("split line") << "classic" << "split line" << "Move Split Line";
-    QTest::newRow("caption style") << "caption" << "caption command" << "Bold";
-    QTest::newRow("caption move") << "caption" << "caption drag" << "Move Text";
-    QTest::newRow("caption delete") << "caption" << "caption delete" << "Delete Text";
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("style Classic") << "grid" << "classic" << "Classic" << "";
+    QTest::newRow("style Free") << "grid" << "free" << "Free" << "";
+    QTest::newRow("Heart") << "free" << "heart" << "Heart" << "";
+    QTest::newRow("rows") << "grid" << "rows" << "Rows" << "";
+    QTest::newRow("spacing") << "grid" << "spacing" << "Spacing" << "";
+    QTest::newRow("page size") << "grid" << "page size" << "Page Size" << "";
+    QTest::newRow("margin") << "grid" << "margin" << "Left Margin" << "";
+    QTest::newRow("background colour") << "grid" << "background colour" << "Background Color" << "";
+    QTest::newRow("Grid Shuffle") << "grid" << "command" << "Shuffle" << "";
+    QTest::newRow("Classic Shuffle") << "classic" << "command" << "Shuffle" << "";
+    QTest::newRow("Free Shuffle") << "free" << "command" << "Shuffle" << "";
+    QTest::newRow("drop") << "grid" << "drop" << "Drop Photos" << "";
+    QTest::newRow("exchange") << "classic" << "exchange" << "Exchange Photos" << "";
+    QTest::newRow("to the top") << "free" << "selected photo command" << "Bring to Front" << "";
+    QTest::newRow("delete") << "free" << "delete" << "Delete" << "";
+    QTest::newRow("Free move") << "free" << "photo drag" << "Move Photo" << "photo";
+    QTest::newRow("arrow key") << "free" << "arrow key" << "Move Photo" << "photo";
+    QTest::newRow("split line") << "classic" << "split line" << "Move Split Line" << "";
+    QTest::newRow("caption style") << "caption" << "caption command" << "Bold" << "caption";
+    QTest::newRow("caption move") << "caption" << "caption drag" << "Move Text" << "caption";
+    QTest::newRow("caption delete") << "caption" << "caption delete" << "Delete Text" << "";
   }
   void everyEditIsOneStep() {
     QFETCH(QString, setup);
     QFETCH(QString, edit);
     QFETCH(QString, name);
+    QFETCH(QString, selected);
     Frame f;
     Prepare(f, setup);
     const QByteArray before = f.Now();
@@ -207,6 +211,13 @@ class UndoTest : public QObject {
     f.Settle();
     QCOMPARE(f.Now(), before);
     QVERIFY(f.Enabled(ID_EDIT_REDO));
+    const Canvas& canvas = f.canvas();
+    const bool photoSelected = canvas.selectedIndex == int(canvas.collage.freePhotos.size()) - 1 &&
+                               canvas.adjust && canvas.adjust->isVisible();
+    QCOMPARE(photoSelected, selected == u"photo");
+    if (selected != u"photo") QCOMPARE(canvas.selectedIndex, -1);
+    QCOMPARE(canvas.selectedText != nullptr, selected == u"caption");
+    if (selected == u"caption") QCOMPARE(canvas.selectedText, canvas.CurrentTexts().front().get());
     f.Fire(ID_EDIT_REDO);
     f.Settle();
     QCOMPARE(f.Now(), after);
