@@ -81,6 +81,7 @@ bool Nudge(Canvas& canvas, int dx, int dy) {
   if (canvas.selectedText) {
     CTextPanel& text = *canvas.selectedText;
     canvas.stepName = Canvas::tr("Move Text");
+    canvas.stepContinues = true;
     const QPoint move = KeepReachingIntoPage(text.box, text.angle, canvas.size(), {dx, dy});
     text.box.x += static_cast<float>(move.x());
     text.box.y += static_cast<float>(move.y());
@@ -93,6 +94,7 @@ bool Nudge(Canvas& canvas, int dx, int dy) {
   CImgRect* photo = SelectedFreePhoto(canvas);
   if (!photo) return false;
   canvas.stepName = Canvas::tr("Move Photo");
+  canvas.stepContinues = true;
   const QPoint move = KeepReachingIntoPage(photo->frame, photo->frameAngle, canvas.size(), {dx, dy});
   photo->frame.x += static_cast<float>(move.x());
   photo->frame.y += static_cast<float>(move.y());

@@ -233,6 +233,8 @@ class Canvas : public QWidget {
   // What the latest edit on the page is called, for Undo's tooltip ("Undo Move Photo"); the
   // next look at the collage takes it.
   QString stepName;
+  // The latest edit continues the one before it (an arrow-key nudge): both make one step.
+  bool stepContinues = false;
 
   // The collage being edited.
   Collage collage;

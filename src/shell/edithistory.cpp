@@ -59,12 +59,27 @@ EditHistory::EditHistory(ShowFunction show)
 
 void EditHistory::Reset(const Collage& collage) {
   stack_.clear();
+  lastContinuing_.invalidate();
   current_ = std::make_shared<Collage>(KeptCopy(collage));
 }
 
-void EditHistory::Record(const QString& name, const Collage& collage) {
+void EditHistory::Record(const QString& name, const Collage& collage, bool continuing) {
   if (restoring_) {
     // The restored collage as the page shows it, laid out for this window.
+    *current_ = KeptCopy(collage);
+    return;
+  }
+  const bool joins = continuing && lastContinuing_.isValid() &&
+                     lastContinuing_.elapsed() < kContinueMs && stack_.canUndo() &&
+                     stack_.index() == stack_.count() && !stack_.isClean() &&
+                     stack_.undoText() == name;
+  if (continuing) {
+    lastContinuing_.start();
+  } else {
+    lastContinuing_.invalidate();
+  }
+  if (joins) {
+    // The latest step's collage after it is the current one.
     *current_ = KeptCopy(collage);
     return;
   }

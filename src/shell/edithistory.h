@@ -2,6 +2,7 @@
 
 #include "document/collage.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QUndoStack>
 
@@ -18,6 +19,8 @@ class EditHistory {
  public:
   // The steps kept; older ones are forgotten.
   static constexpr int kStepLimit = 100;
+  // How soon a continuing edit must follow the last one to join its step.
+  static constexpr int kContinueMs = 1000;
 
   // Puts a kept collage on the page when a step is undone or redone; `previous` is the
   // collage shown until then.
@@ -28,8 +31,13 @@ class EditHistory {
   // Starts over from `collage` (a new, opened or restored project): nothing to undo or redo.
   void Reset(const Collage& collage);
   // The collage changed since the last look by the step named `name`; it becomes one step,
-  // or no step while a step is being undone or redone.
-  void Record(const QString& name, const Collage& collage);
+  // or no step while a step is being undone or redone. A `continuing` edit (a nudge with the
+  // arrow keys) joins the latest step when that step has the same name, was continuing too,
+  // came less than kContinueMs ago and is not the saved state.
+  void Record(const QString& name, const Collage& collage, bool continuing = false);
+  // A look at the collage found no change (a click that selected another item): the next
+  // continuing edit starts a step of its own.
+  void NothingChanged() { lastContinuing_.invalidate(); }
   // The same collage laid out again (for another window size, or a refit that follows an
   // edit): no step; undoing or redoing back to this collage shows this layout.
   void Relaid(const Collage& collage);
@@ -51,6 +59,8 @@ class EditHistory {
   // The collage shown, as the steps keep it.
   std::shared_ptr<Collage> current_;
   bool restoring_ = false;
+  // Since the latest continuing edit; invalid when the latest step was not one.
+  QElapsedTimer lastContinuing_;
 };
 
 // A copy of `collage` that holds no decoded photo and no cached rendering.

@@ -85,7 +85,12 @@ void CMainFrame::CheckForChanges() {
   const bool changed = project_.Compare(canvas.collage);
   // The name of what was done goes with this look, whether or not it changed anything.
   const QString name = std::exchange(canvas.stepName, QString());
-  if (changed) history_.Record(name.isEmpty() ? tr("Edit") : name, canvas.collage);
+  const bool continuing = std::exchange(canvas.stepContinues, false);
+  if (changed) {
+    history_.Record(name.isEmpty() ? tr("Edit") : name, canvas.collage, continuing);
+  } else {
+    history_.NothingChanged();
+  }
   if (!project_.IsModified()) {
     autosave_.Stop();
     // Changed back to what the file holds: nothing is left to restore.

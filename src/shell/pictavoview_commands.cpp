@@ -379,6 +379,7 @@ void CPictavoView::OnCommand(int id) {
   undoPreview_ = nullptr;
   CommitPendingEdits();
   canvas_.stepName = StepNameOf(id);
+  canvas_.stepContinues = false;
   if (RunCommand(id)) {
     ShowCountsInRibbon();
     UpdateCommandStates();
@@ -395,6 +396,7 @@ void CPictavoView::CommitPendingEdits() {
     if (edit->isEnabled()) {
       edit->AcceptPendingText();
       canvas_.stepName = StepNameOf(edit->CommandId());
+      canvas_.stepContinues = false;
       RunCommand(edit->CommandId());
       Q_EMIT PendingEditCommitted();
     } else {

@@ -305,6 +305,29 @@ class UndoTest : public QObject {
     QCOMPARE(f.frame.History().Stack().count(), 0);
   }
 
+  // Nudges with the arrow keys in a row are one step; a click between them starts another.
+  void nudgesInARowAreOneStep() {
+    Frame f;
+    Prepare(f, QStringLiteral("free"));
+    Canvas& canvas = f.canvas();
+    canvas.selectedIndex = int(canvas.collage.freePhotos.size()) - 1;
+    const int steps = f.frame.History().Stack().count();
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(&canvas, Qt::Key_Right);
+      f.Settle();
+    }
+    QCOMPARE(f.frame.History().Stack().count(), steps + 1);
+    const QByteArray afterThree = f.Now();
+    QTest::mouseRelease(&canvas, Qt::LeftButton);
+    f.Settle();
+    QTest::keyClick(&canvas, Qt::Key_Down);
+    f.Settle();
+    QCOMPARE(f.frame.History().Stack().count(), steps + 2);
+    f.Fire(ID_EDIT_UNDO);
+    f.Settle();
+    QCOMPARE(f.Now(), afterThree);
+  }
+
   // Restoring a step takes the photos still in memory; nothing is decoded again.
   void restoringKeepsTheDecodedPhotos() {
     Frame f;
