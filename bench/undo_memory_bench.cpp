@@ -6,7 +6,7 @@
 
 #include "model/canvas.h"
 #include "model/collagerandom.h"
-#include "shell/edithistory.h"
+#include "document/edithistory.h"
 #include "benchpage.h"
 
 #include <QApplication>

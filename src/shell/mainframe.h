@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/edithistory.h"
 #include "shell/autosave.h"
-#include "shell/edithistory.h"
 #include "shell/pictavoview.h"
 #include "shell/projectstate.h"
 

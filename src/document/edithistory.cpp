@@ -1,4 +1,4 @@
-#include "shell/edithistory.h"
+#include "document/edithistory.h"
 
 #include <QScopedValueRollback>
 #include <QUndoCommand>
