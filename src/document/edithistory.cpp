@@ -42,8 +42,7 @@ void DropPhotoImages(PhotoList& photos) {
   }
 }
 
-}  // namespace
-
+// A copy of `collage` that holds no decoded photo and no cached rendering.
 Collage KeptCopy(const Collage& collage) {
   Collage copy = collage;
   for (PhotoList* list : {&copy.gridPhotos, &copy.classicPhotos, &copy.freePhotos}) {
@@ -51,6 +50,8 @@ Collage KeptCopy(const Collage& collage) {
   }
   return copy;
 }
+
+}  // namespace
 
 EditHistory::EditHistory(ShowFunction show)
     : show_(std::move(show)), current_(std::make_shared<Collage>()) {

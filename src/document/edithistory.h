@@ -46,7 +46,6 @@ class EditHistory {
 
   void Undo();
   void Redo();
-  bool Restoring() const { return restoring_; }
   QUndoStack& Stack() { return stack_; }
   const QUndoStack& Stack() const { return stack_; }
 
@@ -62,8 +61,5 @@ class EditHistory {
   // Since the latest continuing edit; invalid when the latest step was not one.
   QElapsedTimer lastContinuing_;
 };
-
-// A copy of `collage` that holds no decoded photo and no cached rendering.
-Collage KeptCopy(const Collage& collage);
 
 }  // namespace pictavo

@@ -84,6 +84,9 @@ class CMainFrame : public QMainWindow {
   void ShowKeptCollage(const Collage& kept, const Collage& previous);
   void UpdateUndoCommands();
   void OnChangeCheckDue();
+  // The look a change check takes once nothing is going on: a layout for a new window size is
+  // taken as no change, anything else is compared.
+  void LookAtCollage();
   void OnAutosaveDue();
 
   ribbon::RibbonBar* ribbon_;  // these four are owned by the window

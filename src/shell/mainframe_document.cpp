@@ -70,6 +70,11 @@ void CMainFrame::OnChangeCheckDue() {
     changeCheck_.start(kModalRetryMs);
     return;
   }
+  LookAtCollage();
+}
+
+void CMainFrame::LookAtCollage() {
+  changeCheck_.stop();
   if (std::exchange(relaidPending_, false)) {
     project_.Relaid(view_->GetCanvas().collage);
     history_.Relaid(view_->GetCanvas().collage);

@@ -31,7 +31,7 @@ void CMainFrame::OnUndoOrRedo(int id) {
   // A typed number and any change not looked at yet become steps first, so Undo takes back
   // the latest edit the person made.
   view_->CommitPendingEdits();
-  CheckForChanges();
+  LookAtCollage();
   if (id == ID_EDIT_UNDO) {
     history_.Undo();
   } else {
