@@ -255,7 +255,9 @@ class CommandAgreementTest : public QObject {
     const QPoint middle = f.canvas().rect().center();
     f.canvas().SplitCell(middle, 3);
     QVERIFY(f.frame.StatusText().contains(QLatin1String("Photo Number : 2 ")));
-    f.canvas().MergeCell(middle);
+    // The cut's place is random: the page's middle may fall into the gap between the cells.
+    const FloatRect& newCell = f.canvas().collage.classicPhotos.back()->frame;
+    f.canvas().MergeCell(QPoint(int(newCell.x + newCell.width / 2), int(newCell.y + newCell.height / 2)));
     QVERIFY(f.frame.StatusText().contains(QLatin1String("Photo Number : 1 ")));
     QCOMPARE(f.Disagreement(), QString());
   }
