@@ -65,8 +65,7 @@ void CMainFrame::ScheduleChangeCheck() { changeCheck_.start(0); }
 
 void CMainFrame::OnChangeCheckDue() {
   // A gesture or a command still going on is looked at once it ends, as one edit.
-  if (QApplication::activeModalWidget() || view_->GetCanvas().GestureRunning() ||
-      view_->IsBusy()) {
+  if (QApplication::activeModalWidget() || view_->IsBusy()) {
     changeCheck_.start(kModalRetryMs);
     return;
   }

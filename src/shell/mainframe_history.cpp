@@ -27,7 +27,7 @@ void CMainFrame::BuildUndoCommands() {
 
 void CMainFrame::OnUndoOrRedo(int id) {
   // Not in the middle of a gesture: the step it makes is not taken yet.
-  if (view_->GetCanvas().GestureRunning() || view_->IsBusy()) return;
+  if (view_->IsBusy()) return;
   // A typed number and any change not looked at yet become steps first, so Undo takes back
   // the latest edit the person made.
   view_->CommitPendingEdits();

@@ -97,9 +97,9 @@ class CPictavoView : public QWidget {
   // A number typed without Enter takes effect, each as its own edit; a number left in a
   // disabled edit is dropped.
   void CommitPendingEdits();
-  // A command is running or a list shows a live preview: the collage is in the middle of a
-  // change.
-  bool IsBusy() const { return commandRunning_ || previewId_ != 0; }
+  // A command is running, a list shows a live preview or something on the page is being
+  // dragged: the collage is in the middle of a change.
+  bool IsBusy() const { return commandRunning_ || previewId_ != 0 || canvas_.GestureRunning(); }
 
   // The most photos of the Classic and Free styles ("Num:").
   static constexpr int kMaxPhotoCount = pictavo::kMaxPhotoCount;

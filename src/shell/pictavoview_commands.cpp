@@ -236,10 +236,7 @@ void CPictavoView::OnPageSizePreset() {
 // The captions scale with a new page size; the ribbon shows the selected one's new size.
 void CPictavoView::FollowPageSize(QSize oldPage) {
   canvas_.ScaleTextsToPage(oldPage, canvas_.GetPageSize());
-  if (const CTextPanel* text = canvas_.selectedText) {
-    ShowTextSettings(text->fontName, text->fontSize, text->backAlpha, text->shadowDx,
-                     text->shadowDy);
-  }
+  ShowSelectedTextInRibbon();
 }
 
 void CPictavoView::OnCustomSize(int id) {
