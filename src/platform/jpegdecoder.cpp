@@ -4,7 +4,7 @@
 #include "platform/decodebudget.h"
 #include "platform/decodedimage.h"
 #include "platform/exiforientation.h"
-#include "platform/jpegsegments.h"
+#include "platform/jpegscansource.h"
 
 #include <QFile>
 
@@ -36,6 +36,7 @@ struct JpegErrorManager {
 // the scan) and pads the image with grey; a photo with missing data counts as a failure here.
 // So does a progressive file whose scans do not follow a valid progression (a scan sent again
 // or out of order): such files are made to keep the decoder busy, and no encoder writes them.
+// (Scans the data source leaves out never reach libjpeg, so they cannot break the progression.)
 // Other warnings (stray bytes between markers, common in camera files) are ignored.
 void StopOnDamagedData(j_common_ptr info, int level) {
   const int code = info->err->msg_code;
@@ -43,19 +44,6 @@ void StopOnDamagedData(j_common_ptr info, int level) {
       (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_BOGUS_PROGRESSION)) {
     JumpToGuard(info);
   }
-}
-
-// Encoders write about ten scans, rarely a few dozen. Every scan walks the blocks of the whole
-// image, so a file that sends hundreds of them would take minutes; it counts as broken.
-constexpr int kMaxScans = 200;
-
-bool TooManyScans(const jpeg_decompress_struct& info) {
-  return info.input_scan_number > kMaxScans;
-}
-
-// libjpeg calls this while it reads the scans of a progressive file.
-void StopAfterTooManyScans(j_common_ptr info) {
-  if (TooManyScans(*reinterpret_cast<j_decompress_ptr>(info))) JumpToGuard(info);
 }
 
 void DiscardMessage(j_common_ptr) {}
@@ -82,7 +70,7 @@ constexpr int kDctDenominator = 8;
 class JpegFile {
  public:
   explicit JpegFile(const QString& path)
-      : file_(std::fopen(QFile::encodeName(path).constData(), "rbe")) {
+      : file_(std::fopen(QFile::encodeName(path).constData(), "rbe")), source_(file_.get()) {
     jpeg_std_error(&error_.base);
     error_.base.error_exit = JumpToGuard;
     error_.base.emit_message = StopOnDamagedData;
@@ -92,9 +80,6 @@ class JpegFile {
     // Destroying is safe even when creation fails halfway, so it is owed from here on.
     created_ = true;
     valid_ = Guarded(error_, [this] { jpeg_create_decompress(&info_); });
-    // Creating clears every field but the error manager.
-    progress_.progress_monitor = StopAfterTooManyScans;
-    info_.progress = &progress_;
   }
   ~JpegFile() {
     if (created_) jpeg_destroy_decompress(&info_);
@@ -105,10 +90,9 @@ class JpegFile {
   // Reads the header and the EXIF orientation; false if this is not a readable JPEG.
   bool ReadHeader() {
     if (!valid_) return false;
-    std::FILE* file = file_.get();
-    valid_ = Guarded(error_, [this, file] {
+    valid_ = Guarded(error_, [this] {
       info_.mem->max_memory_to_use = long(kImageAllocationLimitMB) * 1024 * 1024;
-      jpeg_stdio_src(&info_, file);
+      source_.Attach(&info_);
       jpeg_save_markers(&info_, JPEG_APP0 + 1, 0xFFFF);
       jpeg_save_markers(&info_, JPEG_APP0 + 2, 0xFFFF);  // ICC profile
       jpeg_read_header(&info_, TRUE);
@@ -125,9 +109,9 @@ class JpegFile {
   }
 
   // Sets the smallest DCT scale whose output covers `wanted` (stored orientation), or the
-  // largest under the allocation limit, and the output colour space; returns the size libjpeg
-  // will produce, empty on error.
-  QSize ConfigureOutput(QSize wanted) {
+  // largest under the allocation limit, the output colour space and which scans are decoded;
+  // returns the size libjpeg will produce, empty on error.
+  QSize ConfigureOutput(QSize wanted, JpegScanUse scans) {
     info_.scale_num = SmallestDctScale(StoredSize(), wanted);
     info_.scale_denom = kDctDenominator;
     const bool cmyk = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
@@ -137,6 +121,12 @@ class JpegFile {
     while (info_.scale_num > 1 && ExceedsAllocationLimit(OutputSize())) {
       --info_.scale_num;
       if (!Guarded(error_, [this] { jpeg_calc_output_dimensions(&info_); })) return {};
+    }
+    if (scans == JpegScanUse::ScaleNeeds) {
+      source_.KeepOnlyUsedScans(info_);
+      // Smoothing guesses the coefficients of scans that have not arrived yet; those left out
+      // on purpose are meant to stay zero.
+      info_.do_block_smoothing = FALSE;
     }
     return OutputSize();
   }
@@ -157,30 +147,18 @@ class JpegFile {
 
   // Decodes every scanline into `pixels`, which must have the configured output size.
   bool DecodeInto(QImage& pixels) {
-    const bool decoded = NeedsOnlyDc() ? DecodeFromDcScans(pixels) : DecodeAllScans(pixels);
+    uchar* const bits = pixels.bits();
+    const qsizetype bytesPerLine = pixels.bytesPerLine();
+    const bool decoded = Guarded(error_, [this, bits, bytesPerLine] {
+      jpeg_start_decompress(&info_);
+      ReadRows(bits, bytesPerLine);
+      jpeg_finish_decompress(&info_);
+    });
     if (decoded && info_.out_color_space == JCS_CMYK) ConvertCmykToRgb(pixels);
     return decoded;
   }
 
  private:
-  // At 1/8 scale each output pixel comes from a block's DC coefficient alone. A progressive
-  // file sends the DC coefficients first, so the (much larger) AC scans need not be decoded.
-  bool NeedsOnlyDc() const {
-    return info_.progressive_mode && info_.scale_num == 1 && info_.scale_denom == kDctDenominator;
-  }
-
-  // DC values missing at most their lowest bit change a pixel by a fraction of the DC
-  // quantiser over 8, below a grey level for usual qualities, so the first DC scan will do.
-  bool DcReady() const {
-    constexpr int kDcMissingBitsAccepted = 1;
-    if (!info_.coef_bits) return false;
-    for (int c = 0; c < info_.num_components; ++c) {
-      const int missingBits = info_.coef_bits[c][0];
-      if (missingBits < 0 || missingBits > kDcMissingBitsAccepted) return false;
-    }
-    return true;
-  }
-
   void ReadRows(uchar* bits, qsizetype bytesPerLine) {
     JSAMPROW rows[kRowsPerRead];
     while (info_.output_scanline < info_.output_height) {
@@ -189,62 +167,6 @@ class JpegFile {
       for (JDIMENSION i = 0; i < count; ++i) rows[i] = bits + (first + i) * bytesPerLine;
       jpeg_read_scanlines(&info_, rows, count);
     }
-  }
-
-  bool DecodeAllScans(QImage& pixels) {
-    uchar* const bits = pixels.bits();
-    const qsizetype bytesPerLine = pixels.bytesPerLine();
-    return Guarded(error_, [this, bits, bytesPerLine] {
-      jpeg_start_decompress(&info_);
-      ReadRows(bits, bytesPerLine);
-      jpeg_finish_decompress(&info_);
-    });
-  }
-
-  bool DecodeFromDcScans(QImage& pixels) {
-    uchar* const bits = pixels.bits();
-    const qsizetype bytesPerLine = pixels.bytesPerLine();
-    const bool decoded = Guarded(error_, [this, bits, bytesPerLine] {
-      info_.buffered_image = TRUE;
-      info_.do_block_smoothing = FALSE;
-      jpeg_start_decompress(&info_);
-      int status = JPEG_REACHED_SOS;
-      while (status != JPEG_REACHED_EOI && !(status == JPEG_SCAN_COMPLETED && DcReady())) {
-        status = jpeg_consume_input(&info_);
-        StopAfterTooManyScans(reinterpret_cast<j_common_ptr>(&info_));
-      }
-      reachedEnd_ = status == JPEG_REACHED_EOI;
-      jpeg_start_output(&info_, info_.input_scan_number);
-      ReadRows(bits, bytesPerLine);
-    });
-    return decoded && (reachedEnd_ || RestReachesEndOfImage());
-  }
-
-  // The scans left unread must still be complete: a file that ends early is a failure however
-  // much of it the reduced image needs. Read in chunks up to the end-of-image marker, so a file
-  // with an endless tail (a sparse file of many gigabytes) costs neither memory nor much time.
-  bool RestReachesEndOfImage() {
-    constexpr qsizetype kChunkBytes = 64 * 1024;
-    // Far more than the remaining scans of any photo; beyond it the file counts as broken.
-    constexpr qint64 kMaxRestBytes = qint64(256) << 20;
-    JpegEndOfImageScanner scanner(info_.unread_marker);
-    using Progress = JpegEndOfImageScanner::Progress;
-    // First the bytes libjpeg has read ahead but not used, then the rest of the file.
-    Progress progress =
-        scanner.Feed(QByteArrayView(reinterpret_cast<const char*>(info_.src->next_input_byte),
-                                    qsizetype(info_.src->bytes_in_buffer)));
-    QByteArray chunk(kChunkBytes, Qt::Uninitialized);
-    const auto tooManyScans = [this, &scanner] {
-      return info_.input_scan_number + scanner.ScansStarted() > kMaxScans;
-    };
-    for (qint64 read = 0;
-         progress == Progress::NeedMore && read < kMaxRestBytes && !tooManyScans();) {
-      const size_t got = std::fread(chunk.data(), 1, size_t(chunk.size()), file_.get());
-      if (got == 0) return false;
-      read += qint64(got);
-      progress = scanner.Feed(QByteArrayView(chunk.constData(), qsizetype(got)));
-    }
-    return progress == Progress::ReachedEnd && !tooManyScans();
   }
 
   static int SmallestDctScale(QSize stored, QSize wanted) {
@@ -300,24 +222,23 @@ class JpegFile {
   }
 
   std::unique_ptr<std::FILE, FileCloser> file_;
+  JpegScanSource source_;
   JpegErrorManager error_{};
-  jpeg_progress_mgr progress_{};
   jpeg_decompress_struct info_{};
   bool created_ = false;
   bool valid_ = false;
-  bool reachedEnd_ = false;
   int orientation_ = 1;
   QByteArray iccProfile_;
 };
 
 }  // namespace
 
-QImage DecodeJpeg(const QString& path, const TargetSizeRule& rule) {
+QImage DecodeJpeg(const QString& path, const TargetSizeRule& rule, JpegScanUse scans) {
   JpegFile jpeg(path);
   if (!jpeg.ReadHeader()) return {};
   const bool transposed = OrientationTransposes(jpeg.Orientation());
   const QSize storedTarget = TransposedIf(ResolveTargetSize(jpeg.UprightSize(), rule), transposed);
-  const QSize decodedSize = jpeg.ConfigureOutput(storedTarget);
+  const QSize decodedSize = jpeg.ConfigureOutput(storedTarget, scans);
   if (decodedSize.isEmpty() || ExceedsAllocationLimit(decodedSize)) return {};
   const DecodeBudget::Reservation memory =
       DecodeBudget::Shared().Reserve(ImageBytes(decodedSize) + jpeg.CoefficientBytes());

@@ -59,9 +59,9 @@ class HostileFileTest : public QObject {
                                         fixtures::JpegScans::Progressive)
         << false;
   }
-  // A small decode of a progressive JPEG reads only its DC scans, then checks that the rest of
-  // the data is there up to the end-of-image marker. A sparse 64 GiB file takes a few KB on disk;
-  // the check must neither read its tail into memory nor walk all of it.
+  // A small decode of a progressive JPEG skips the scans it does not need by looking for their
+  // end, and the data must reach the end-of-image marker. A sparse 64 GiB file takes a few KB on
+  // disk; the decode must neither read its tail into memory nor walk all of it.
   void endlessTailAfterAProgressiveJpeg() {
     QFETCH(QString, path);
     QFETCH(bool, loads);
@@ -77,9 +77,9 @@ class HostileFileTest : public QObject {
     QTest::addColumn<int>("times");
     QTest::addColumn<bool>("fullLoads");
     QTest::addColumn<bool>("smallLoads");
-    // The small decode needs only the first DC scan, which is sound here.
+    // Every decode reads the DC scans, however small.
     QTest::newRow("DC refinement sent twice")
-        << fixtures::RepeatedScan::DcRefinement << 2 << false << true;
+        << fixtures::RepeatedScan::DcRefinement << 2 << false << false;
     QTest::newRow("AC scan sent 2000 times")
         << fixtures::RepeatedScan::LastAcScan << 2000 << false << false;
     QTest::newRow("AC scan sent twice still loads")
