@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -526,6 +527,12 @@ std::optional<CollageCommand> ReadCollageCommand(const QCommandLineParser& parse
 }
 
 int RunCollageCommand(const CollageCommand& command) {
+  // No window shows the page: the layout needs only the photos' sizes, and the export reads
+  // each photo once, at the size it covers.
+  ReducedImageCache& copies = ReducedImageCache::Instance();
+  copies.SetCopies(ReducedImageCache::Copies::SizeOnly);
+  const auto restoreCopies =
+      qScopeGuard([&copies] { copies.SetCopies(ReducedImageCache::Copies::Decoded); });
   Canvas canvas;
   canvas.setAttribute(Qt::WA_DontShowOnScreen);
   const bool built = command.projectPath.isEmpty() ? BuildFromOptions(canvas, command)

@@ -35,9 +35,18 @@ void ReducedImageCache::DropExpired() {
   }
 }
 
+QImage ReducedImageCache::MakeCopy(const QString& path) const {
+  if (HoldsPixels()) return LoadReducedImage(path);
+  const QSize upright = ReadImageSize(path);
+  if (upright.isEmpty()) return {};
+  QImage copy(ReducedImageSize(upright), QImage::Format_ARGB32_Premultiplied);
+  copy.fill(Qt::lightGray);
+  return copy;
+}
+
 SharedImage ReducedImageCache::Acquire(const QString& path) {
   if (SharedImage cached = Find(path)) return cached;
-  return Store(path, LoadReducedImage(path));
+  return Store(path, MakeCopy(path));
 }
 
 std::vector<SharedImage> ReducedImageCache::Prefetch(const QStringList& paths) {
@@ -53,7 +62,12 @@ std::vector<SharedImage> ReducedImageCache::Prefetch(const QStringList& paths) {
       missing.append(path);
     }
   }
-  const QList<QImage> decoded = LoadImages(missing, ReducedImageSize);
+  QList<QImage> decoded;
+  if (HoldsPixels()) {
+    decoded = LoadImages(missing, ReducedImageSize);
+  } else {
+    for (const QString& path : missing) decoded.append(MakeCopy(path));
+  }
   for (qsizetype i = 0; i < missing.size(); ++i) {
     if (SharedImage stored = Store(missing[i], decoded[i])) held.push_back(std::move(stored));
   }

@@ -19,7 +19,15 @@ using SharedImage = std::shared_ptr<const QImage>;
 // decoded again. Used on the user-interface thread only.
 class ReducedImageCache {
  public:
+  // What a reduced copy holds: the photo's pixels (for the window), or only its size, read from
+  // the file's header, over plain grey (for the command line, which lays the page out and then
+  // reads each photo once, at the size it covers in the output).
+  enum class Copies { Decoded, SizeOnly };
+
   static ReducedImageCache& Instance();
+
+  void SetCopies(Copies copies) { copies_ = copies; }
+  bool HoldsPixels() const { return copies_ == Copies::Decoded; }
 
   // The reduced image of `path`, decoding it if no live copy exists; null when the file
   // cannot be decoded.
@@ -44,8 +52,10 @@ class ReducedImageCache {
 
   SharedImage Store(const QString& path, QImage image);
   void DropExpired();
+  QImage MakeCopy(const QString& path) const;
 
   QHash<QString, Entry> entries_;
+  Copies copies_ = Copies::Decoded;
 };
 
 }  // namespace pictavo

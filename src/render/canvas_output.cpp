@@ -26,7 +26,8 @@ struct PhotoRead {
 // Reads the photo file of every item at the resolution it covers on the output, all files at
 // once on the worker threads, the largest first so that no big file is left to finish alone.
 // Returns the photo of each item (null for an item without one or without area). A photo whose
-// file cannot be read again is drawn from its reduced copy; both cases are noted in `shortfalls`.
+// file cannot be read again is drawn from its reduced copy, or left empty when the copies hold
+// no pixels; each case is noted in `shortfalls`.
 std::vector<QImage> ReadPhotosForOutput(const PhotoList& items, double scaleX, double scaleY,
                                         LongWork& work, OutputShortfalls& shortfalls) {
   std::vector<PhotoRead> reads;
@@ -68,13 +69,17 @@ std::vector<QImage> ReadPhotosForOutput(const PhotoList& items, double scaleX, d
                               }),
             QCoreApplication::translate("Canvas", "Reading the photos"));
 
+  const bool copiesHoldPixels = ReducedImageCache::Instance().HoldsPixels();
   std::vector<QImage> photos(items.size());
   for (size_t i = 0; i < items.size(); ++i) {
     if (readOfItem[i] < 0) continue;
     photos[i] = reads[static_cast<size_t>(readOfItem[i])].photo;
-    if (photos[i].isNull()) {
+    if (!photos[i].isNull()) continue;
+    if (copiesHoldPixels) {
       photos[i] = *items[i]->image;
       shortfalls.AddReducedPhoto(items[i]->path);
+    } else {
+      shortfalls.AddMissingPhoto(items[i]->path);
     }
   }
   return photos;

@@ -280,6 +280,23 @@ class CommandLineTest : public QObject {
     QVERIFY(run.err.contains("nothing-here.jpg"));
     QCOMPARE(QImageReader(out).size(), QSize(300, 200));
   }
+
+  // The command line lays the page out from the photos' headers and reads their pixels once,
+  // for the output: a photo whose data breaks after a sound header is named and left empty,
+  // as one that cannot be read at all.
+  void photoBrokenAfterItsHeaderIsLeftEmpty() {
+    const QString cut = fixtures::WriteTruncatedJpeg(dir_.path(), QStringLiteral("cut.jpg"));
+    const QStringList page = {QStringLiteral("--rows"), QStringLiteral("1"),
+                              QStringLiteral("--cols"), QStringLiteral("1"),
+                              QStringLiteral("--size"), QStringLiteral("300x200")};
+    const QString withCut = dir_.filePath(QStringLiteral("with-cut.png"));
+    const QString withNone = dir_.filePath(QStringLiteral("with-none.png"));
+    const Run run = Pictavo(QStringList{QStringLiteral("--export"), withCut} + page + QStringList{cut});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains("cut.jpg"), run.err.constData());
+    QCOMPARE(Pictavo(QStringList{QStringLiteral("--export"), withNone} + page).exitCode, 0);
+    QCOMPARE(QImage(withCut).pixel(150, 100), QImage(withNone).pixel(150, 100));
+  }
 };
 
 PICTAVO_TEST(CommandLineTest);
