@@ -13,8 +13,10 @@ struct NclxFree {
 
 QColorSpace FromNclx(const heif_image_handle* handle) {
   heif_color_profile_nclx* read = nullptr;
-  if (heif_image_handle_get_nclx_color_profile(handle, &read).code != heif_error_Ok) return {};
+  const heif_error error = heif_image_handle_get_nclx_color_profile(handle, &read);
+  // libheif may hand over a profile even when it refuses one of its values; it is ours to free.
   const std::unique_ptr<heif_color_profile_nclx, NclxFree> nclx(read);
+  if (error.code != heif_error_Ok || !nclx) return {};
   // Phones code Display P3 this way; sRGB needs nothing, and wide HDR spaces are not ours.
   if (nclx->color_primaries == heif_color_primaries_SMPTE_EG_432_1 &&
       nclx->transfer_characteristics == heif_transfer_characteristic_IEC_61966_2_1) {

@@ -100,6 +100,27 @@ class HostileFileTest : public QObject {
     QCOMPARE(!LoadImage(path, FixedSize(QSize(32, 24))).isNull(), smallLoads);
   }
 
+  // An AV1 photo whose colour description names primaries libheif does not know: libheif
+  // refuses the description yet hands it over, and it must still be freed (found by fuzzing;
+  // the leak shows under the sanitizers' leak check). The photo loads without it.
+  void unknownColourPrimariesAreFreed() {
+    const QByteArray avif = QByteArray::fromHex(
+        "0000001c667479706176696600000000617669666d6966316d696166000000ea6d6574610000000000000021"
+        "68646c72000000000000000070696374000000000000000000000000000000000e7069746d00000000000100"
+        "000022696c6f630000000044400001000100000000010e000100000000000000b50000002369696e66000000"
+        "00000100000015696e6665020000000001000061763031000000006a697072700000004b6970636f00000013"
+        "636f6c726e636c7800020002007f800000000c6176314381000c000000001469737065000000000000002800"
+        "00001e000000107069786900000000030808080000001769706d610000000000000001000104818203840000"
+        "00bd6d64617412000a09181527eb0408081a1032a5011180000050f16094c15fa23bef433e9280de32a511c1"
+        "ba0addf7cdc673d9fa9cef2cbee7e72fe7fbc371b4fa1846e49ab3459a2572919a9befdda2c2853322268d91"
+        "899696f074e6775f0a6536543417632bf8af575750272747a3f17fe7a4389433198561c72c2186c6bfa422ba"
+        "59dcf6a922cbec6d01b7c3a6e955b6699ad61463fd3703fce73927f12de94a4960c82687b53d42213aedbabd"
+        "28f7dd3a7b4a5b685b86fe6c");
+    const QString path = WriteBytes(dir_.filePath(QStringLiteral("primaries.avif")), avif);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(!LoadImage(path).isNull());
+  }
+
   void disguisedFormatsAreRefused_data() {
     QTest::addColumn<QByteArray>("bytes");
     const QString other = fixtures::WritePhoto(dir_.path(), "private.png", 64, 48);
