@@ -29,6 +29,7 @@ class CAdjust;
 class CAdjustFreePic;
 class CSelectDlg;
 class CSplitAdjust;
+class OutputPass;
 
 // How "Move to Front" and its siblings move the selected Free photo in the stack.
 enum class StackOperation : int { ToTop = 1, OneUp = 2, OneDown = 3, ToBottom = 4 };
@@ -143,9 +144,14 @@ class Canvas : public QWidget {
   void DrawTexts(QPainter& painter);
   void BuildPhotoDragCache();
   void BuildTextDragCache();
+  // Draws the photos and captions of an output: at once, or from a pass started before the
+  // caller drew the page's background, so that the photos decode meanwhile.
   void RenderItems(QPainter& painter, int originX, int originY, double scaleX, double scaleY,
                    const QRect& textClip, LongWork& work = WaitInPlace(),
                    ShadowOrder shadows = ShadowOrder::EachBeforeItsPhoto);
+  void DrawOutputPass(OutputPass& pass, QPainter& painter, int originX, int originY,
+                      const QRect& textClip, LongWork& work = WaitInPlace(),
+                      ShadowOrder shadows = ShadowOrder::EachBeforeItsPhoto);
   void OnRefitAll();
 
   // Text items (text/canvas_texts.cpp, text/canvas_textcommands.cpp).

@@ -2,6 +2,7 @@
 #include "platform/imageloader.h"
 #include "platform/printablename.h"
 #include "render/imagefilewriter.h"
+#include "render/outputpass.h"
 #include "render/quality.h"
 #include "render/saveddialog.h"
 
@@ -87,9 +88,10 @@ QImage Canvas::RenderPage(LongWork& work) {
   QPainter painter(&page);
   SetQualityHints(painter);
   outputShortfalls = {};
+  // The photos decode while the background is drawn.
+  OutputPass pass(*this, double(size.width()) / width(), double(size.height()) / height());
   DrawExportBackground(painter, size.width(), size.height());
-  RenderItems(painter, 0, 0, double(size.width()) / width(), double(size.height()) / height(),
-              QRect(QPoint(0, 0), size), work);
+  DrawOutputPass(pass, painter, 0, 0, QRect(QPoint(0, 0), size), work);
   return page;
 }
 

@@ -1,5 +1,6 @@
 #include "render/pageoutput.h"
 
+#include "render/outputpass.h"
 #include "render/quality.h"
 
 #include <QPainter>
@@ -37,9 +38,11 @@ void DrawPageInto(Canvas& canvas, QPainter& painter, const QRect& surface, const
   if (page.isEmpty() || canvas.width() <= 0 || canvas.height() <= 0) return;
   SetQualityHints(painter);
   canvas.outputShortfalls = {};
+  // The photos decode while the background is drawn.
+  OutputPass pass(canvas, double(page.width()) / canvas.width(),
+                  double(page.height()) / canvas.height());
   DrawPageBackground(canvas, painter, surface, page);
-  canvas.RenderItems(painter, page.left(), page.top(), double(page.width()) / canvas.width(),
-                     double(page.height()) / canvas.height(), page, work, shadows);
+  canvas.DrawOutputPass(pass, painter, page.left(), page.top(), page, work, shadows);
 }
 
 }  // namespace pictavo
