@@ -15,7 +15,7 @@ void Canvas::RenderItems(QPainter& painter, int originX, int originY, double sca
 
 void Canvas::DrawOutputPass(OutputPass& pass, QPainter& painter, int originX, int originY,
                             const QRect& textClip, LongWork& work, ShadowOrder shadows) {
-  const std::vector<QImage> photos = pass.Photos(work, outputShortfalls);
+  pass.NoteMissingPhotos(outputShortfalls);
   const Collage& drawn = pass.Drawn();
   const double scaleX = pass.ScaleX();
   const double scaleY = pass.ScaleY();
@@ -32,7 +32,8 @@ void Canvas::DrawOutputPass(OutputPass& pass, QPainter& painter, int originX, in
   for (size_t i = 0; i < items.size(); ++i) {
     if (shadows == ShadowOrder::EachBeforeItsPhoto)
       items[i]->DrawShadow(painter, drawn.shadowColor, photoContext);
-    items[i]->DrawFull(painter, drawn.borderColor, photos[i], photoContext);
+    items[i]->DrawFull(painter, drawn.borderColor, pass.Photo(i, work, outputShortfalls),
+                       photoContext);
   }
   // The texts lie over all photos.
   for (const auto& text : drawn.TextsOf(drawn.style)) {

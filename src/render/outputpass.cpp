@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -37,43 +37,53 @@ OutputPass::OutputPass(const Canvas& canvas, double scaleX, double scaleY)
     auto found = readByKey.constFind(key);
     if (found == readByKey.constEnd()) {
       found = readByKey.insert(key, static_cast<int>(reads_.size()));
-      reads_.push_back({item.path, covered, file.size(), QImage()});
+      reads_.push_back({item.path, covered, file.size(), QImage(), QFuture<void>()});
     }
     readOfItem_[i] = *found;
   }
 
-  // The largest files start first, so that no big file is left to finish alone.
-  for (PhotoRead& read : reads_) largestFirst_.push_back(&read);
-  std::stable_sort(largestFirst_.begin(), largestFirst_.end(),
+  // The largest files start first (the pool runs its tasks in the order they come), so that
+  // no big file is left to finish alone.
+  std::vector<PhotoRead*> largestFirst;
+  for (PhotoRead& read : reads_) largestFirst.push_back(&read);
+  std::stable_sort(largestFirst.begin(), largestFirst.end(),
                    [](const PhotoRead* a, const PhotoRead* b) { return a->bytes > b->bytes; });
-  reading_ = QtConcurrent::map(largestFirst_, [](PhotoRead* read) {
-    const QSize covered = read->covered;
-    read->photo = LoadImage(read->path, [covered](QSize fileSize) {
-      return OutputDecodeSize(fileSize, covered);
+  for (PhotoRead* read : largestFirst) {
+    read->read = QtConcurrent::run([read] {
+      const QSize covered = read->covered;
+      read->photo = LoadImage(read->path, [covered](QSize fileSize) {
+        return OutputDecodeSize(fileSize, covered);
+      });
     });
-  });
+  }
 }
 
-OutputPass::~OutputPass() { reading_.waitForFinished(); }
+OutputPass::~OutputPass() {
+  for (PhotoRead& read : reads_) read.read.waitForFinished();
+}
 
-std::vector<QImage> OutputPass::Photos(LongWork& work, OutputShortfalls& shortfalls) {
-  work.Wait(reading_, QCoreApplication::translate("Canvas", "Reading the photos"));
+void OutputPass::NoteMissingPhotos(OutputShortfalls& shortfalls) const {
   for (const QString& path : missing_) shortfalls.AddMissingPhoto(path);
-  const PhotoList& items = drawn_.PhotosOf(drawn_.style);
-  const bool copiesHoldPixels = ReducedImageCache::Instance().HoldsPixels();
-  std::vector<QImage> photos(items.size());
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (readOfItem_[i] < 0) continue;
-    photos[i] = reads_[static_cast<size_t>(readOfItem_[i])].photo;
-    if (!photos[i].isNull()) continue;
-    if (copiesHoldPixels) {
-      photos[i] = *items[i]->image;
-      shortfalls.AddReducedPhoto(items[i]->path);
-    } else {
-      shortfalls.AddMissingPhoto(items[i]->path);
-    }
+}
+
+QImage OutputPass::Photo(size_t index, LongWork& work, OutputShortfalls& shortfalls) {
+  if (index >= readOfItem_.size() || readOfItem_[index] < 0) return {};
+  PhotoRead& read = reads_[static_cast<size_t>(readOfItem_[index])];
+  if (!read.read.isFinished()) {
+    const auto done = std::count_if(reads_.begin(), reads_.end(),
+                                    [](const PhotoRead& r) { return r.read.isFinished(); });
+    work.Wait(read.read, QCoreApplication::translate("Canvas", "Reading the photos (%1 of %2)")
+                             .arg(done)
+                             .arg(reads_.size()));
   }
-  return photos;
+  if (!read.photo.isNull()) return read.photo;
+  const CImgRect& item = *drawn_.PhotosOf(drawn_.style)[index];
+  if (ReducedImageCache::Instance().HoldsPixels()) {
+    shortfalls.AddReducedPhoto(item.path);
+    return *item.image;
+  }
+  shortfalls.AddMissingPhoto(item.path);
+  return {};
 }
 
 }  // namespace pictavo

@@ -19,7 +19,7 @@ class Canvas;
 // nothing done while it waits (a repaint, a resize that lays the page out again) changes what
 // it draws, and reads the photo file of every item of the current style on the worker threads
 // at the resolution it covers on the output, the largest files first, while the caller draws
-// the page's background.
+// the page's background and then each photo as soon as it and those under it are read.
 class OutputPass {
  public:
   OutputPass(const Canvas& canvas, double scaleX, double scaleY);
@@ -34,10 +34,14 @@ class OutputPass {
   double ScaleX() const { return scaleX_; }
   double ScaleY() const { return scaleY_; }
 
-  // The photo of each item of the drawn style, once read (null for an item without one or
-  // without area). A photo whose file cannot be read again is drawn from its reduced copy, or
-  // left empty when the copies hold no pixels; each case is noted in `shortfalls`.
-  std::vector<QImage> Photos(LongWork& work, OutputShortfalls& shortfalls);
+  // Notes in `shortfalls` the photos whose files could not be read even for the screen.
+  void NoteMissingPhotos(OutputShortfalls& shortfalls) const;
+
+  // The photo of item `index` of the drawn style, waiting for its read (null for an item
+  // without one or without area). A photo whose file cannot be read again is drawn from its
+  // reduced copy, or left empty when the copies hold no pixels; each case is noted in
+  // `shortfalls`.
+  QImage Photo(size_t index, LongWork& work, OutputShortfalls& shortfalls);
 
  private:
   // One file to decode at one size; items that show the same photo at the same size share it.
@@ -46,6 +50,7 @@ class OutputPass {
     QSize covered;  // output pixels the whole photo spans
     qint64 bytes = 0;
     QImage photo;
+    QFuture<void> read;
   };
 
   Collage drawn_;
@@ -53,10 +58,8 @@ class OutputPass {
   double scaleX_;
   double scaleY_;
   std::vector<PhotoRead> reads_;
-  std::vector<PhotoRead*> largestFirst_;
   std::vector<int> readOfItem_;
   QStringList missing_;
-  QFuture<void> reading_;
 };
 
 }  // namespace pictavo

@@ -558,6 +558,9 @@ bool CPictavoView::event(QEvent* event) {
   if (changed->added) WriteEdit(ID_SPIN_NUM_CLASIC, ++count);
   if (changed->removed) WriteEdit(ID_SPIN_NUM_CLASIC, --count);
   UpdateStatusWithCount(count);
+  // The cell menu splits or merges after its own event loop has ended, so the release that
+  // chose the item came too early to see the change.
+  Q_EMIT CommandFinished();
   return true;
 }
 
