@@ -5,8 +5,8 @@
 namespace pictavo {
 
 // The one Free photo or caption of the shown style in which two collages differ, if there is
-// exactly one such item and nothing was added or removed: after an undo or redo, that item
-// is selected again.
+// exactly one such item and nothing else was added or removed (an item that comes back counts
+// as changed): after an undo or redo, that item is selected again.
 struct SoleChange {
   enum class Item { None, FreePhoto, Caption };
   Item item = Item::None;

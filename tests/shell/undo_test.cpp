@@ -383,13 +383,13 @@ class UndoTest : public QObject {
     QTest::newRow("drop") << "grid" << "drop" << "Drop Photos" << "";
     QTest::newRow("exchange") << "classic" << "exchange" << "Exchange Photos" << "";
     QTest::newRow("to the top") << "free" << "to the front" << "Bring to Front" << "";
-    QTest::newRow("delete") << "free" << "delete" << "Delete" << "";
+    QTest::newRow("delete") << "free" << "delete" << "Delete" << "photo 1";
     QTest::newRow("Free move") << "free" << "photo drag" << "Move Photo" << "photo";
     QTest::newRow("arrow key") << "free" << "arrow key" << "Move Photo" << "photo";
     QTest::newRow("split line") << "classic" << "split line" << "Move Split Line" << "";
     QTest::newRow("caption style") << "caption" << "caption command" << "Bold" << "caption";
     QTest::newRow("caption move") << "caption" << "caption drag" << "Move Text" << "caption";
-    QTest::newRow("caption delete") << "caption" << "caption delete" << "Delete Text" << "";
+    QTest::newRow("caption delete") << "caption" << "caption delete" << "Delete Text" << "caption";
     // Layout.
     QTest::newRow("columns") << "grid" << "columns" << "Columns" << "";
     QTest::newRow("Classic count") << "classic" << "Classic count" << "Photo Count" << "";
@@ -455,10 +455,14 @@ class UndoTest : public QObject {
     QCOMPARE(f.Now(), before);
     QVERIFY(f.Enabled(ID_EDIT_REDO));
     const Canvas& canvas = f.canvas();
-    const bool photoSelected = canvas.selectedIndex == int(canvas.collage.freePhotos.size()) - 1 &&
+    // "photo" is the topmost Free photo, "photo N" the one at index N.
+    const int expectedPhoto = selected == u"photo" ? int(canvas.collage.freePhotos.size()) - 1
+                              : selected.startsWith(u"photo ") ? selected.mid(6).toInt()
+                                                               : -1;
+    const bool photoSelected = expectedPhoto >= 0 && canvas.selectedIndex == expectedPhoto &&
                                canvas.adjust && canvas.adjust->isVisible();
-    QCOMPARE(photoSelected, selected == u"photo");
-    if (selected != u"photo") QCOMPARE(canvas.selectedIndex, -1);
+    QCOMPARE(photoSelected, expectedPhoto >= 0);
+    if (expectedPhoto < 0) QCOMPARE(canvas.selectedIndex, -1);
     QCOMPARE(canvas.selectedText != nullptr, selected == u"caption");
     if (selected == u"caption") QCOMPARE(canvas.selectedText, canvas.CurrentTexts().front().get());
     f.Fire(ID_EDIT_REDO);
