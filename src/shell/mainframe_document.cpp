@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 #include <utility>
@@ -36,6 +37,14 @@ QString ProjectFilter() {
 QString WithProjectExtension(const QString& path) {
   const QString suffix = QLatin1Char('.') + QLatin1String(kProjectExtension);
   return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
+}
+
+// Where the project dialogs open: the project's own folder, else the Documents folder (the
+// home folder when there is none), never the folder the program happened to start in.
+QString ProjectDialogFolder(const QString& projectPath) {
+  if (!projectPath.isEmpty()) return QFileInfo(projectPath).absolutePath();
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString FileNameShown(const QString& path) {
@@ -175,7 +184,7 @@ void CMainFrame::OnFileOpen() {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(ProjectFilter());
-  if (!project_.Path().isEmpty()) dialog.setDirectory(QFileInfo(project_.Path()).absolutePath());
+  dialog.setDirectory(ProjectDialogFolder(project_.Path()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   LoadProject(dialog.selectedFiles().constFirst());
 }
@@ -218,6 +227,7 @@ bool CMainFrame::OnFileSaveAs() {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(ProjectFilter());
   dialog.setDefaultSuffix(QLatin1String(kProjectExtension));
+  dialog.setDirectory(ProjectDialogFolder(project_.Path()));
   dialog.selectFile(project_.Path().isEmpty() ? WithProjectExtension(project_.DisplayName())
                                               : project_.Path());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QStandardPaths>
+#include <QFileDialog>
 #include <QTest>
 
 #include <functional>
@@ -84,6 +86,37 @@ class DocumentCommandsTest : public QObject {
   void init() {
     QVERIFY(dir_.isValid());
     QSettings().remove(QStringLiteral("RecentDocuments"));
+  }
+
+  // The project dialogs open in the Documents folder (home without one) until the collage has
+  // a file, then in its folder; never in the folder the program was started from.
+  void projectDialogsOpenWhereProjectsLive() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    QVERIFY(QDir::current() != QDir(expected));
+    Frame f;
+    QString openedIn;
+    const auto noteFolder = [&openedIn](QWidget* dialog) {
+      auto* files = qobject_cast<QFileDialog*>(dialog);
+      QVERIFY(files);
+      openedIn = files->directory().absolutePath();
+      files->reject();
+    };
+    for (const int command : {ID_FILE_SAVE_AS, ID_FILE_OPEN}) {
+      const ModalAnswers script(noteFolder);
+      f.Fire(command);
+      QCOMPARE(openedIn, QDir(expected).absolutePath());
+    }
+    const QString path = dir_.filePath(QStringLiteral("sub/trip.pictavo"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+      const ModalAnswers script(ChooseFile(path));
+      f.Fire(ID_FILE_SAVE_AS);
+    }
+    QVERIFY(QFile::exists(path));
+    const ModalAnswers script(noteFolder);
+    f.Fire(ID_FILE_OPEN);
+    QCOMPARE(openedIn, QFileInfo(path).absolutePath());
   }
 
   void saveNewAndOpenGiveTheCollageBack() {
