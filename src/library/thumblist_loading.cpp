@@ -26,7 +26,7 @@ class WaitCursor {
 
 const QString kAddFileFilter = QStringLiteral(
     "All File(*.*);;BMP (*.bmp);;JPEG (*.jpeg *.jpg);;PNG (*.png);;GIF (*.gif);;"
-    "TIFF (*.tif *.tiff);;WebP (*.webp);;HEIC (*.heic *.heif);;AVIF (*.avif);;ICO (*.ico)");
+    "TIFF (*.tif *.tiff);;WebP (*.webp);;HEIC (*.heic *.heif);;AVIF (*.avif)");
 
 }  // namespace
 
