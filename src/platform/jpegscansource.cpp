@@ -50,16 +50,19 @@ constexpr std::array<int, 64> ZigzagIndexOfNatural() {
   return index;
 }
 
-// The last zigzag position among the n x n lowest-frequency coefficients, which an inverse DCT
-// producing n x n pixels works from. (libjpeg's 2 x 2 and 4 x 4 transforms also weigh the odd
-// higher frequencies a little; leaving those out is within the quality bench's 40 dB.)
+// The last zigzag position among the coefficients an inverse DCT producing n x n pixels reads:
+// libjpeg's 2 x 2 and 4 x 4 transforms also weigh the odd frequencies up to 7, the others the
+// n x n lowest.
 int LastCoefficientFor(int scaledSize) {
   static constexpr std::array<int, 64> kZigzag = ZigzagIndexOfNatural();
   const int n = std::clamp(scaledSize, 1, 8);
   int last = 0;
-  for (int row = 0; row < n; ++row) {
-    for (int column = 0; column < n; ++column) {
-      last = std::max(last, kZigzag[size_t(row * 8 + column)]);
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      const auto read = [n](int frequency) {
+        return frequency < n || ((n == 2 || n == 4) && frequency % 2 == 1);
+      };
+      if (read(row) && read(column)) last = std::max(last, kZigzag[size_t(row * 8 + column)]);
     }
   }
   return last;
@@ -88,6 +91,15 @@ void JpegScanSource::KeepOnlyUsedScans(const jpeg_decompress_struct& info) {
   for (int c = 0; c < info.num_components; ++c) {
     lastUsed_[size_t(c)] = LastCoefficientFor(info.comp_info[c].DCT_scaled_size);
   }
+  // Up to 3/8 of the size each output pixel averages more than 2 x 2 of the photo's: the
+  // lowest bits of the luminance coefficients, which its refinement scans carry (a third of a
+  // photo's data), make no visible difference there (44 dB or more from the decode of every
+  // scan on photos, bench/jpeg_scans_bench; at 4/8 fine textures came under 40 dB).
+  constexpr int kLargestScaleWithoutRefinements = 3;
+  const bool luminanceFirst =
+      info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_GRAYSCALE;
+  dropRefinements_[0] =
+      luminanceFirst && info.comp_info[0].DCT_scaled_size <= kLargestScaleWithoutRefinements;
 }
 
 boolean JpegScanSource::Fill(j_decompress_ptr info) {
@@ -270,10 +282,12 @@ bool JpegScanSource::Keeps(j_decompress_ptr info, const unsigned char* header, s
   }
   bool keep = false;
   for (size_t i = 0; i < components; ++i) {
-    const auto& dropped = dropped_[size_t(indices[i])];
-    keep = keep || (refinement ? std::none_of(dropped.begin() + first, dropped.begin() + last + 1,
-                                              [](bool d) { return d; })
-                               : first <= lastUsed_[size_t(indices[i])]);
+    const size_t c = size_t(indices[i]);
+    keep = keep || (refinement ? !dropRefinements_[c] &&
+                                     std::none_of(dropped_[c].begin() + first,
+                                                  dropped_[c].begin() + last + 1,
+                                                  [](bool d) { return d; })
+                               : first <= lastUsed_[c]);
   }
   if (keep) return true;
   for (size_t i = 0; i < components; ++i) {

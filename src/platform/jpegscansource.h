@@ -9,11 +9,12 @@
 namespace pictavo {
 
 // A libjpeg data source reading a JPEG file that can leave out the progressive scans a reduced
-// decode has no use for. At a DCT scale of N/8 the inverse DCT of a component works from the
-// low-frequency coefficients of each block; a scan whose spectral band starts above them, and
-// any later refinement of a band that lost such a scan, are cut from the data before libjpeg
-// sees them, so their entropy-coded data (most of a photo) is skipped by looking for the next
-// marker instead of being decoded. Everything else passes through unchanged.
+// decode has no use for. At a DCT scale of N/8 the inverse DCT of a component works from some
+// of the low-frequency coefficients of each block; a scan whose spectral band starts above
+// them, any later refinement of a band that lost such a scan, and up to 3/8 of the size the
+// refinements of the luminance are cut from the data before libjpeg sees them, so their
+// entropy-coded data (most of a photo) is skipped by looking for the next marker instead of
+// being decoded. Everything else passes through unchanged.
 //
 // The scan headers are judged as libjpeg asks for them, so the scans after the first one are
 // judged with the limits set between reading the header and starting the decompression.
@@ -73,9 +74,11 @@ class JpegScanSource {
   long long bytesRead_ = 0;
   int scansSeen_ = 0;
   bool filtering_ = false;
-  // Per component: the last coefficient (in zigzag order) the decode uses, and which
-  // coefficients lost a scan, so their later refinements must go too.
+  // Per component: the last coefficient (in zigzag order) the decode uses, whether its
+  // refinement scans go, and which coefficients lost a scan, so their later refinements must
+  // go too.
   std::array<int, kMaxComponents> lastUsed_{};
+  std::array<bool, kMaxComponents> dropRefinements_{};
   std::array<std::array<bool, kCoefficients>, kMaxComponents> dropped_{};
 };
 

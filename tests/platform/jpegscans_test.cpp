@@ -91,12 +91,8 @@ class JpegScansTest : public QObject {
     const QImage needed = DecodeJpeg(path_, FixedSize(size), JpegScanUse::ScaleNeeds);
     QVERIFY(!all.isNull());
     QCOMPARE(needed.size(), all.size());
-    // libjpeg's 2 x 2 transform also weighs the frequencies 3, 5 and 7 a little, and the
-    // skipped scans carry them: this texture, finer than photos have, loses a few dB there
-    // (photos stay at 39-52 dB; bench/jpeg_scans_bench measures them).
-    const double least = eighths == 2 ? 35 : 40;
     const double psnr = Psnr(needed, all);
-    QVERIFY2(psnr >= least, qPrintable(QStringLiteral("%1 dB").arg(psnr)));
+    QVERIFY2(psnr >= 40, qPrintable(QStringLiteral("%1 dB").arg(psnr)));
   }
 
   void cutFilesFailAtEveryScale_data() {
