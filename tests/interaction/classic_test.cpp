@@ -7,15 +7,14 @@
 #include "shell/mainframe.h"
 #include "shell/ribbon/ribbonbar.h"
 #include "shell/ribbon/ribbonedit.h"
+#include "support/cellmenuanswer.h"
 #include "support/fixtures.h"
 #include "support/testregistry.h"
 
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace pictavo;
 using namespace pointertest;
@@ -23,34 +22,9 @@ using testsupport::CanvasFixture;
 
 namespace {
 
-// Answers the next popup menu: chooses the action carrying `command`, or closes the menu for
-// 0, and notes that a menu was shown.
-struct MenuAnswer {
-  explicit MenuAnswer(int command) {
-    QTimer::singleShot(0, [this, command] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) return;
-      shown = true;
-      for (QAction* action : menu->actions()) {
-        if (action->data().toInt() == command) {
-          menu->setActiveAction(action);
-          QTest::keyClick(menu, Qt::Key_Return);
-          return;
-        }
-      }
-      menu->close();
-    });
-  }
-  bool shown = false;
-};
-
 // Right-clicks the canvas at `point` and answers the menu, if one comes, with `command`.
 bool RightClick(Canvas& canvas, QPoint point, int command) {
-  MenuAnswer answer(command);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, point, canvas.mapToGlobal(point));
-  QApplication::sendEvent(&canvas, &event);
-  QCoreApplication::processEvents();
-  return answer.shown;
+  return testsupport::RightClickAndChoose(canvas, point, command);
 }
 
 // The real main window, so that the view keeps the Classic "Num:" edit.

@@ -21,6 +21,7 @@
 #include "shell/ribbon/ribbonpopup.h"
 #include "shell/ribbon/ribbonslider.h"
 #include "support/canvasfixture.h"
+#include "support/cellmenuanswer.h"
 #include "support/fixtures.h"
 #include "support/modalanswers.h"
 #include "support/testregistry.h"
@@ -29,15 +30,12 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QDialogButtonBox>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <initializer_list>
 #include <vector>
@@ -178,26 +176,8 @@ const StackInput* StackInputOf(const QString& edit) {
 // choice set going (the look at the collage that follows a key or button release) runs before
 // the menu returns, as it does whenever another timer of the window is due at that moment.
 void ChooseFromCellMenu(Canvas& canvas, QPoint point, int command) {
-  bool shown = false;
-  QTimer::singleShot(0, [&shown, command] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    shown = true;
-    for (QAction* action : menu->actions()) {
-      if (action->data().toInt() == command) {
-        menu->setActiveAction(action);
-        QTest::keyClick(menu, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        return;
-      }
-    }
-    menu->close();
-  });
-  QContextMenuEvent event(QContextMenuEvent::Mouse, point, canvas.mapToGlobal(point));
-  QApplication::sendEvent(&canvas, &event);
-  // Without a menu the answer is still due: it runs here, while `shown` lives.
-  QCoreApplication::processEvents();
-  QVERIFY(shown);
+  QVERIFY(testsupport::RightClickAndChoose(canvas, point, command,
+                                           testsupport::AfterChoice::ProcessEvents));
 }
 
 // Drags handle `handle` of an overlay through `path`, each point given from the handle along
