@@ -51,8 +51,8 @@ constexpr std::array<int, 64> ZigzagIndexOfNatural() {
 }
 
 // The last zigzag position among the coefficients an inverse DCT producing n x n pixels reads:
-// libjpeg's 2 x 2 and 4 x 4 transforms also weigh the odd frequencies up to 7, the others the
-// n x n lowest.
+// libjpeg's 2 x 2 transform reads the odd frequencies up to 7 too, its 4 x 4 one every
+// frequency but 4, the others the n x n lowest.
 int LastCoefficientFor(int scaledSize) {
   static constexpr std::array<int, 64> kZigzag = ZigzagIndexOfNatural();
   const int n = std::clamp(scaledSize, 1, 8);
@@ -60,7 +60,7 @@ int LastCoefficientFor(int scaledSize) {
   for (int row = 0; row < 8; ++row) {
     for (int column = 0; column < 8; ++column) {
       const auto read = [n](int frequency) {
-        return frequency < n || ((n == 2 || n == 4) && frequency % 2 == 1);
+        return frequency < n || (n == 2 && frequency % 2 == 1) || (n == 4 && frequency != 4);
       };
       if (read(row) && read(column)) last = std::max(last, kZigzag[size_t(row * 8 + column)]);
     }
@@ -70,7 +70,8 @@ int LastCoefficientFor(int scaledSize) {
 
 }  // namespace
 
-JpegScanSource::JpegScanSource(std::FILE* file) : file_(file), buffer_(kReadBytes + kLongestSegment) {
+JpegScanSource::JpegScanSource(std::FILE* file)
+    : file_(file), buffer_(kReadBytes + kLongestSegment) {
   manager_.base.init_source = Init;
   manager_.base.fill_input_buffer = Fill;
   manager_.base.skip_input_data = Skip;

@@ -291,7 +291,8 @@ class CommandLineTest : public QObject {
                               QStringLiteral("--size"), QStringLiteral("300x200")};
     const QString withCut = dir_.filePath(QStringLiteral("with-cut.png"));
     const QString withNone = dir_.filePath(QStringLiteral("with-none.png"));
-    const Run run = Pictavo(QStringList{QStringLiteral("--export"), withCut} + page + QStringList{cut});
+    const Run run =
+        Pictavo(QStringList{QStringLiteral("--export"), withCut} + page + QStringList{cut});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.contains("cut.jpg"), run.err.constData());
     QCOMPARE(Pictavo(QStringList{QStringLiteral("--export"), withNone} + page).exitCode, 0);
