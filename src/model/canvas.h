@@ -144,11 +144,8 @@ class Canvas : public QWidget {
   void DrawTexts(QPainter& painter);
   void BuildPhotoDragCache();
   void BuildTextDragCache();
-  // Draws the photos and captions of an output: at once, or from a pass started before the
-  // caller drew the page's background, so that the photos decode meanwhile.
-  void RenderItems(QPainter& painter, int originX, int originY, double scaleX, double scaleY,
-                   const QRect& textClip, LongWork& work = WaitInPlace(),
-                   ShadowOrder shadows = ShadowOrder::EachBeforeItsPhoto);
+  // Draws the photos and captions of an output from a pass started before the caller drew the
+  // page's background, so that the photos decode meanwhile.
   void DrawOutputPass(OutputPass& pass, QPainter& painter, int originX, int originY,
                       const QRect& textClip, LongWork& work = WaitInPlace(),
                       ShadowOrder shadows = ShadowOrder::EachBeforeItsPhoto);

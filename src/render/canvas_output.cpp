@@ -6,13 +6,6 @@
 
 namespace pictavo {
 
-void Canvas::RenderItems(QPainter& painter, int originX, int originY, double scaleX,
-                         double scaleY, const QRect& textClip, LongWork& work,
-                         ShadowOrder shadows) {
-  OutputPass pass(*this, scaleX, scaleY);
-  DrawOutputPass(pass, painter, originX, originY, textClip, work, shadows);
-}
-
 void Canvas::DrawOutputPass(OutputPass& pass, QPainter& painter, int originX, int originY,
                             const QRect& textClip, LongWork& work, ShadowOrder shadows) {
   pass.NoteMissingPhotos(outputShortfalls);

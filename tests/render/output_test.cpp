@@ -1,4 +1,5 @@
 #include "platform/imageloader.h"
+#include "render/outputpass.h"
 #include "render/outputresolution.h"
 #include "render/quality.h"
 #include "render/renderhelpers.h"
@@ -22,8 +23,9 @@ QImage RenderPage(Canvas& canvas, QSize page) {
   QImage image(page, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  canvas.RenderItems(painter, 0, 0, double(page.width()) / canvas.width(),
-                     double(page.height()) / canvas.height(), QRect(QPoint(), page));
+  OutputPass pass(canvas, double(page.width()) / canvas.width(),
+                  double(page.height()) / canvas.height());
+  canvas.DrawOutputPass(pass, painter, 0, 0, QRect(QPoint(), page));
   return image;
 }
 
@@ -37,7 +39,7 @@ int RedRun(const QImage& image, int x0, int y) {
 }  // namespace
 
 // The full-resolution item pass of the outputs.
-class RenderItemsTest : public QObject {
+class OutputItemsTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
@@ -271,5 +273,5 @@ class RenderItemsTest : public QObject {
   }
 };
 
-PICTAVO_TEST(RenderItemsTest);
+PICTAVO_TEST(OutputItemsTest);
 #include "output_test.moc"

@@ -1,4 +1,5 @@
 #include "model/collagerandom.h"
+#include "render/outputpass.h"
 #include "render/quality.h"
 #include "support/canvasfixture.h"
 #include "support/testregistry.h"
@@ -50,8 +51,9 @@ QImage Render(Canvas& canvas, double scale) {
   QImage page(size, QImage::Format_ARGB32_Premultiplied);
   page.fill(kBackground);
   QPainter painter(&page);
-  canvas.RenderItems(painter, 0, 0, double(size.width()) / canvas.width(),
-                     double(size.height()) / canvas.height(), QRect(QPoint(), size));
+  OutputPass pass(canvas, double(size.width()) / canvas.width(),
+                  double(size.height()) / canvas.height());
+  canvas.DrawOutputPass(pass, painter, 0, 0, QRect(QPoint(), size));
   return page;
 }
 
